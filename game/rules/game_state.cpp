@@ -1,0 +1,26 @@
+#include "game_state.h"
+
+namespace borlanda {
+
+void riempi_tabelle_costanti(GameState& s) {
+  s.punti_vittoria = {21, 31};
+  s.nomi_semi = {"", "Denari", "Coppe", "Bastoni", "Spade"};
+  s.nomi_carichi = {"", "aces", "two", "three"};
+  s.tempi_suoni = {0, 160, 2320, 2500, 3180, 4000};
+}
+
+void cancella_mappa_seme(GameState& s) {
+  for (auto& per_seme : s.mappa_seme)
+    for (auto& maschera : per_seme) maschera.fill('\0');
+}
+
+void ricostruisci_mappa_seme(GameState& s) {
+  cancella_mappa_seme(s);
+  for (int p = 1; p <= kGiocatori; ++p)
+    for (int k = 1; k <= kCarteInMano; ++k) {
+      const uint8_t c = s.carte_giocatore[p][k];
+      s.mappa_seme[p][Seme(c)][ValCarta(c)] = '*';
+    }
+}
+
+}  // namespace borlanda

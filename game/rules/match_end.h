@@ -1,0 +1,16 @@
+#pragma once
+// End of a hand and of a match.
+
+#include "game_state.h"
+
+namespace borlanda {
+
+// Gives the last-trick point to the couple of giocatore, truncates the hand's
+// points (punti_prese and element mano of punti_noi/punti_loro) to whole
+// points and adds the hand to the match totals.
+void chiudo_mano(GameState& s);
+
+// The match is over when a total has reached the target and the totals differ.
+bool partita_finita(const GameState& s);
+
+}  // namespace borlanda
