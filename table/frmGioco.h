@@ -1,0 +1,183 @@
+#pragma once
+// The table window: it owns the game state, the controls and every event
+// handler. Its procedures keep the game's own names and their style of few
+// arguments and results in fields; they are grouped by subsystem in game/,
+// table/ and media/.
+
+#include <QPixmap>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "game/rules/game_state.h"
+#include "game/rules/random_source.h"
+#include "media/players.h"
+#include "table/toolkit/controls.h"
+#include "table/toolkit/form.h"
+#include "table/toolkit/menu.h"
+#include "table/toolkit/runtime.h"
+#include "table/toolkit/timer.h"
+
+namespace borlanda {
+
+// Design sizes, in pixels at the design scale of 12 twips a pixel.
+constexpr double kLargCartaDesign = 1152 / 12.0;  // 96
+constexpr double kAltCartaDesign = 1836 / 12.0;   // 153
+// The smallest outer window the table fits in, in twips.
+constexpr double kLarghezzaMinimaTwips = 12432;
+constexpr double kAltezzaMinimaTwips = 9360;
+// The table grid.
+constexpr double kGrigliaLarghezza = 800;
+constexpr double kGrigliaAltezza = 600;
+// Parking places off the table.
+constexpr double kParcheggio = 2500;
+constexpr double kParcheggioPresa = 1500;
+
+// Colours, 0xBBGGRR.
+constexpr uint32_t kVerdeTavolo = 0x007000;
+constexpr uint32_t kBianco = 0xFFFFFF;
+
+class frmGioco {
+ public:
+  struct Opzioni {
+    tk::Runtime* runtime = nullptr;          // the caller's runtime
+    std::filesystem::path cartella;          // the program's folder
+    Casuale* caso = nullptr;                 // chance; the clock-seeded one when null
+    std::optional<QSize> finestra_iniziale;  // outer size instead of the screen's
+  };
+  explicit frmGioco(const Opzioni& opzioni);
+  ~frmGioco();
+  frmGioco(const frmGioco&) = delete;
+  frmGioco& operator=(const frmGioco&) = delete;
+
+  // Loads, shows and activates the window; runs the match loop and never
+  // returns (the program ends from inside it).
+  [[noreturn]] void avvia();
+  // The same up to the activation, for tests that drive the steps themselves.
+  void carica_e_mostra();
+
+  GameState s;
+  tk::Runtime& rt;
+  std::unique_ptr<Casuale> caso_proprio_;
+  Casuale& caso;
+  std::filesystem::path cartella;
+
+  // ---- Controls --------------------------------------------------------------
+  tk::Form form;
+  tk::ControlArray<tk::Picture> carta;  // 0 is the card size template
+  std::unique_ptr<tk::Picture> dorsov, dorsoo, testo;
+  std::unique_ptr<tk::TextBox> Text2, Text4, txtOrologio;
+  tk::ControlArray<tk::TextBox> TxtAccuso;
+  tk::ControlArray<tk::TextBox> TxtPlayer;
+  std::unique_ptr<tk::CommandButton> CMDNames;
+  std::unique_ptr<tk::ListBox> List1;
+  std::unique_ptr<tk::LineControl> Line1, Line2;
+  std::unique_ptr<tk::Timer> Timer1, Timer3, EOcarta, NScarta;
+  media::WavePlayer MMCw;
+  media::SongPlayer MMC1;
+
+  // Menu bar.
+  std::unique_ptr<tk::MenuItem> menu_game, menu_replay, menu_NewGame, menu_continue;
+  std::unique_ptr<tk::MenuItem> menu_rules;
+  std::unique_ptr<tk::MenuItem> menu_opzioni, game_rate, personalize_players, menu_call, menu_score;
+  tk::MenuGroup velocità_gioco, menu_call_yes, menu_punti;
+  std::unique_ptr<tk::MenuItem> menu_sounds, fruscio;
+  tk::MenuGroup menu_card_rustle;
+  std::unique_ptr<tk::MenuItem> menu_music;
+  tk::MenuGroup nomusic, all, canzoni;
+  std::unique_ptr<tk::MenuItem> menu_about, Help, menu_quit;
+
+  // ---- Start-up, layout and shut-down -----------------------------------------
+  void Form_Load();
+  void Form_Resize();
+  void Form_Activate();
+  void Form_Unload();
+  void menu_quit_Click();
+  void Form_MouseDown();
+  double larghezza_prec = 0, larghezza_nuova = 0, altezza_prec = 0, altezza_nuova = 0;
+
+  // ---- Match loop and paced wait ----------------------------------------------
+  void Main();
+  void Azzera();
+  void gioco_imposta();
+  void ritardo(double t);
+  void Timer1_Timer();
+  void menu_NewGame_Click();
+  void continue_Click();
+  void menu_replay_Click();
+
+  // ---- A hand -----------------------------------------------------------------
+  void gioco();
+  void daicarte();
+  void OrdMieCarte(uint8_t p);
+  void Scelta_Cartaro();
+  void dorsov_Click();
+  void dichiaro_accuso();
+  void risultato();
+
+  // ---- The table ----------------------------------------------------------------
+  void Posiziona_Players();
+  void carta_MouseDown(int Index, tk::Pulsante Button);
+  void carta_MouseUp(int Index, tk::Pulsante Button);
+  void List1_Click();
+  void busso();
+  void liscio();
+  void striscio();
+  void EOcarta_Timer();
+  void NScarta_Timer();
+  float passo_carta = 0;
+  void muovo_carta_da_giocare();
+  void muovo_carte_prese();
+  void cancella_dorsov();
+  void cancella_dorsoo();
+
+  // ---- Settings file ------------------------------------------------------------
+  void Set_Read();
+  void Set_Write();
+  std::filesystem::path file_impostazioni() const;
+  bool scrittura_fallita_detta = false;
+
+  // ---- Options, names, panels ---------------------------------------------------
+  void velocità_gioco_Click(int Index);
+  void menu_call_yes_Click(int Index);
+  void menu_punti_Click(int Index);
+  void personalize_players_Click();
+  void TxtPlayer_Change(int Index);
+  void CMDNames_Click();
+  std::string fase_prima_dei_nomi;
+  void menu_rules_Click();
+  void menu_about_Click();
+  void help_Click();
+  void text2_Click();
+  void Text4_Click();
+  void Timer3_Timer();
+
+  // ---- Sound and music ----------------------------------------------------------
+  void Apri_suono(const std::string& nome);
+  void suona(int n);
+  void menu_card_rustle_Click(int Index);
+  void costruisci_menu_canzoni();
+  void scelta_musica_all_avvio();
+  void nomusic_Click(int Index);
+  void all_Click(int Index);
+  void canzoni_Click(int Index);
+  void MMC1_Done(int NotifyCode);
+  void menu_music_Click();
+
+  // Pictures.
+  static std::shared_ptr<const QPixmap> immagine(const QString& risorsa);
+
+ private:
+  void crea_controlli();
+  void crea_menu();
+  void collega_eventi();
+  std::optional<QSize> finestra_iniziale_;
+};
+
+// The texts of the panels.
+std::string testo_regole();
+std::string testo_informazioni();
+std::string testo_aiuto();
+
+}  // namespace borlanda

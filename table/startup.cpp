@@ -1,0 +1,138 @@
+// The life of the window: loading, stretching with its size, activation and
+// the end of the program.
+
+#include <QGuiApplication>
+#include <QMainWindow>
+#include <QScreen>
+
+#include "table/frmGioco.h"
+#include "table/toolkit/runtime.h"
+
+namespace borlanda {
+
+void frmGioco::carica_e_mostra() {
+  // Without a window manager nothing maximises the window, and the screen check
+  // would measure a small one: give it the screen's working area first.
+  QMainWindow* w = form.window();
+  if (finestra_iniziale_) {
+    w->setGeometry(QRect(QPoint(0, 0), *finestra_iniziale_));
+  } else {
+    w->setGeometry(QGuiApplication::primaryScreen()->availableGeometry());
+  }
+  Form_Load();
+  if (finestra_iniziale_) {
+    w->show();
+  } else {
+    w->showMaximized();
+  }
+}
+
+void frmGioco::avvia() {
+  carica_e_mostra();
+  Form_Activate();
+  // Main never returns; should it ever, the program ends as on Quit.
+  Form_Unload();
+  rt.fine();
+}
+
+void frmGioco::Form_Load() {
+  larghezza_prec = form.widthTwips();
+  altezza_prec = form.heightTwips();
+  if (larghezza_prec < kLarghezzaMinimaTwips || altezza_prec < kAltezzaMinimaTwips) {
+    rt.messaggio("Too low screen resolution for this program. Please increase the screen resolution");
+    rt.fine();
+  }
+  // The suit and declaration names and the effect boundaries come with it.
+  riempi_tabelle_costanti(s);
+
+  // Loading places things in pixels of the client area, all off the table.
+  for (int i = 1; i <= kCarte; ++i) {
+    carta[i].move(kParcheggio, kParcheggio);
+    carta[i].setVisible(true);
+  }
+  dorsov->move(kParcheggio, kParcheggio);
+  dorsov->setVisible(false);
+  List1->move(kParcheggio, kParcheggio);
+
+  for (int i = 2; i <= 4; ++i) {
+    const tk::TextBox& primo = TxtPlayer[1];
+    auto copia = std::make_unique<tk::TextBox>(form, i, primo.aspetto());
+    copia->move(primo.left(), primo.top(), primo.width(), primo.height());
+    copia->setVisible(false);
+    copia->on_change = [this](int k) { TxtPlayer_Change(k); };
+    TxtPlayer.aggiungi(std::move(copia));
+  }
+  // Names read back line by line, so the two characters that would break a
+  // field are refused as they are typed.
+  for (int i = 1; i <= 4; ++i) TxtPlayer[i].rifiuta_caratteri(",\"");
+
+  Text2->move(0, 0);
+  Text2->setVisible(false);
+  Text4->move(20, 0);
+  Text4->setVisible(false);
+
+  Set_Read();
+  s.fattore_velocita = static_cast<float>(s.livello_velocita * 10);
+
+  velocità_gioco[s.livello_velocita].setChecked(true);
+  menu_call_yes[s.chiamata_tutti].setChecked(true);
+  menu_punti[s.punti_partita].setChecked(true);
+
+  costruisci_menu_canzoni();
+  scelta_musica_all_avvio();
+
+  menu_card_rustle[s.opzione_fruscio].setChecked(true);
+  Apri_suono("complessivo");
+}
+
+void frmGioco::Form_Resize() {
+  if (form.minimizzata()) return;
+  larghezza_nuova = form.widthTwips();
+  altezza_nuova = form.heightTwips();
+  const double sx = larghezza_nuova / larghezza_prec;
+  const double sy = altezza_nuova / altezza_prec;
+  for (tk::Control* c : form.controlli()) {
+    if (altezza_nuova != altezza_prec) {
+      c->setHeight(c->height() * sy);
+      c->setTop(c->top() * sy);
+    }
+    if (larghezza_nuova != larghezza_prec) {
+      c->setWidth(c->width() * sx);
+      c->setLeft(c->left() * sx);
+    }
+  }
+  larghezza_prec = form.widthTwips();
+  altezza_prec = form.heightTwips();
+  form.setScale(kGrigliaLarghezza, kGrigliaAltezza);
+}
+
+void frmGioco::Form_Activate() {
+  s.centro_x = static_cast<float>(form.scaleWidth() / 2);
+  s.centro_y = static_cast<float>(form.scaleHeight() / 2);
+  s.larg_carta = static_cast<float>(carta[0].width());
+  s.alt_carta = static_cast<float>(carta[0].height());
+  const double cx = s.centro_x, cy = s.centro_y, w = s.larg_carta, h = s.alt_carta;
+
+  for (int i = 1; i <= 4; ++i) TxtAccuso[i].setWidth(2 * w);
+  dorsov->move(cx - w / 2, cy - h / 2);
+  testo->move(cx - testo->width() / 2, cy - testo->height() / 2);
+
+  const double cw = txtOrologio->width(), ch = txtOrologio->height();
+  const double X = 2 * cx - cw - 10;
+  const double Y = txtOrologio->top() + 2;
+  txtOrologio->move(X, Y);
+  Line1->setPoints(X, Y + ch, X + cw, Y + ch);
+  Line2->setPoints(X - 2, Y + ch + 5, X + cw, Y + ch + 5);
+
+  Main();
+}
+
+void frmGioco::Form_Unload() {
+  MMC1.Close();
+  MMCw.Close();
+  rt.fine();
+}
+
+void frmGioco::menu_quit_Click() { Form_Unload(); }
+
+}  // namespace borlanda

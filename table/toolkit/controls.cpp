@@ -1,0 +1,346 @@
+#include "controls.h"
+
+#include <QEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QRegularExpressionValidator>
+#include <QScrollBar>
+#include <QTextEdit>
+#include <algorithm>
+#include <cmath>
+
+#include "fonts.h"
+#include "form.h"
+#include "runtime.h"
+
+namespace tk {
+
+QColor bgr(uint32_t c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
+
+namespace {
+
+Pulsante pulsante_di(Qt::MouseButton b) {
+  switch (b) {
+    case Qt::RightButton: return Pulsante::Destro;
+    case Qt::MiddleButton: return Pulsante::Centrale;
+    default: return Pulsante::Sinistro;
+  }
+}
+
+void gestisci(const std::function<void()>& f) { Runtime::corrente().esegui_gestore(f); }
+
+// Reports a click (press and release over the widget) as the control's Click.
+class FiltroClick : public QObject {
+ public:
+  FiltroClick(QObject* parent, std::function<void()> click) : QObject(parent), click_(std::move(click)) {}
+
+ protected:
+  bool eventFilter(QObject* o, QEvent* e) override {
+    if (e->type() == QEvent::MouseButtonRelease) {
+      auto* m = static_cast<QMouseEvent*>(e);
+      auto* w = qobject_cast<QWidget*>(o);
+      if (m->button() == Qt::LeftButton && w && w->rect().contains(m->position().toPoint()))
+        click_();
+    }
+    return false;
+  }
+
+ private:
+  std::function<void()> click_;
+};
+
+}  // namespace
+
+// ---- Control ---------------------------------------------------------------
+
+double Control::left() const { return px_x_ / form_.pixelPerUnitaX(); }
+double Control::top() const { return px_y_ / form_.pixelPerUnitaY(); }
+double Control::width() const { return px_w_ / form_.pixelPerUnitaX(); }
+double Control::height() const { return px_h_ / form_.pixelPerUnitaY(); }
+
+void Control::setLeft(double v) {
+  px_x_ = v * form_.pixelPerUnitaX();
+  aggiorna_geometria();
+}
+void Control::setTop(double v) {
+  px_y_ = v * form_.pixelPerUnitaY();
+  aggiorna_geometria();
+}
+void Control::setWidth(double v) {
+  px_w_ = std::max(0.0, v * form_.pixelPerUnitaX());
+  aggiorna_geometria();
+}
+void Control::setHeight(double v) {
+  px_h_ = std::max(0.0, v * form_.pixelPerUnitaY());
+  aggiorna_geometria();
+}
+
+void Control::move(double l, double t) {
+  px_x_ = l * form_.pixelPerUnitaX();
+  px_y_ = t * form_.pixelPerUnitaY();
+  aggiorna_geometria();
+}
+
+void Control::move(double l, double t, double w, double h) {
+  px_x_ = l * form_.pixelPerUnitaX();
+  px_y_ = t * form_.pixelPerUnitaY();
+  px_w_ = std::max(0.0, w * form_.pixelPerUnitaX());
+  px_h_ = std::max(0.0, h * form_.pixelPerUnitaY());
+  aggiorna_geometria();
+}
+
+void Control::imposta_pixel(double x, double y, double w, double h) {
+  px_x_ = x;
+  px_y_ = y;
+  px_w_ = w;
+  px_h_ = h;
+  aggiorna_geometria();
+}
+
+void Control::setVisible(bool v) {
+  visibile_ = v;
+  if (QWidget* w = widget()) w->setVisible(v);
+}
+
+void Control::aggiorna_geometria() {
+  QWidget* w = widget();
+  if (!w) return;
+  // Clamped so that parking far off the table stays within what a widget can hold.
+  auto intero = [](double v) {
+    return static_cast<int>(std::lround(std::clamp(v, -1.0e6, 1.0e6)));
+  };
+  const int x = intero(px_x_), y = intero(px_y_);
+  w->setGeometry(x, y, intero(px_x_ + px_w_) - x, intero(px_y_ + px_h_) - y);
+}
+
+// ---- Picture ---------------------------------------------------------------
+
+class PictureWidget : public QWidget {
+ public:
+  PictureWidget(Picture& p, QWidget* parent) : QWidget(parent), p_(&p) {
+    setAttribute(Qt::WA_NoSystemBackground);
+  }
+  void stacca() { p_ = nullptr; }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    if (!p_ || !p_->immagine_) return;
+    QPainter q(this);
+    q.setRenderHint(QPainter::SmoothPixmapTransform);
+    q.drawPixmap(QRectF(rect()), *p_->immagine_, QRectF(p_->immagine_->rect()));
+  }
+  void mousePressEvent(QMouseEvent* e) override {
+    if (!p_ || !p_->on_mouse_down) return;
+    Picture* p = p_;
+    const Pulsante b = pulsante_di(e->button());
+    gestisci([p, b] { p->on_mouse_down(p->indice(), b); });
+  }
+  void mouseReleaseEvent(QMouseEvent* e) override {
+    if (!p_) return;
+    Picture* p = p_;
+    const Pulsante b = pulsante_di(e->button());
+    const bool dentro = rect().contains(e->position().toPoint());
+    if (p->on_mouse_up) gestisci([p, b] { p->on_mouse_up(p->indice(), b); });
+    if (b == Pulsante::Sinistro && dentro && p->on_click)
+      gestisci([p] { p->on_click(p->indice()); });
+  }
+
+ private:
+  Picture* p_;
+};
+
+Picture::Picture(Form& form, int indice) : Control(form), indice_(indice) {
+  w_ = new PictureWidget(*this, form.table());
+  form.registra(this);
+}
+
+Picture::~Picture() {
+  form_.rimuovi(this);
+  if (w_) {
+    w_->stacca();
+    delete w_;
+  }
+}
+
+QWidget* Picture::widget() const { return w_; }
+
+void Picture::setPicture(std::shared_ptr<const QPixmap> p) {
+  immagine_ = std::move(p);
+  if (w_) w_->update();
+}
+
+void Picture::zOrder(int posizione) {
+  if (!w_) return;
+  if (posizione == 0)
+    w_->raise();
+  else
+    w_->lower();
+}
+
+// ---- TextBox ---------------------------------------------------------------
+
+TextBox::TextBox(Form& form, int indice, const Aspetto& a) : Control(form), indice_(indice), aspetto_(a) {
+  QWidget* w = nullptr;
+  QPalette pal;
+  pal.setColor(QPalette::Base, bgr(a.sfondo));
+  pal.setColor(QPalette::Text, bgr(a.testo));
+  if (a.tipo == Tipo::Righe) {
+    righe_ = new QTextEdit(form.table());
+    righe_->setReadOnly(a.sola_lettura);
+    righe_->setAcceptRichText(false);
+    righe_->setVerticalScrollBarPolicy(a.barra_verticale ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    righe_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    righe_->setLineWrapMode(QTextEdit::WidgetWidth);
+    righe_->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    righe_->viewport()->setCursor(Qt::ArrowCursor);
+    righe_->viewport()->installEventFilter(new FiltroClick(righe_, [this] {
+      if (on_click) gestisci([this] { on_click(indice_); });
+    }));
+    QObject::connect(righe_.data(), &QTextEdit::textChanged, [this] {
+      if (on_change) gestisci([this] { on_change(indice_); });
+    });
+    w = righe_;
+  } else {
+    riga_ = new QLineEdit(form.table());
+    riga_->setReadOnly(a.sola_lettura);
+    if (a.lunghezza_massima > 0) riga_->setMaxLength(a.lunghezza_massima);
+    if (a.centrato) riga_->setAlignment(Qt::AlignCenter);
+    riga_->installEventFilter(new FiltroClick(riga_, [this] {
+      if (on_click) gestisci([this] { on_click(indice_); });
+    }));
+    QObject::connect(riga_.data(), &QLineEdit::textChanged, [this] {
+      if (on_change) gestisci([this] { on_change(indice_); });
+    });
+    w = riga_;
+  }
+  w->setPalette(pal);
+  w->setAutoFillBackground(true);
+  w->setFont(font_di_controllo(a.punti_font, 1.0));
+  if (!a.tabulazione) w->setFocusPolicy(Qt::ClickFocus);
+  form.registra(this);
+}
+
+TextBox::~TextBox() {
+  form_.rimuovi(this);
+  delete widget();
+}
+
+QWidget* TextBox::widget() const {
+  if (righe_) return righe_;
+  return riga_;
+}
+
+std::string TextBox::text() const {
+  if (righe_) return righe_->toPlainText().toStdString();
+  if (riga_) return riga_->text().toStdString();
+  return {};
+}
+
+void TextBox::setText(const std::string& t) {
+  const QString s = QString::fromStdString(t);
+  if (righe_) {
+    righe_->setPlainText(s);
+    if (aspetto_.centrato) {
+      QTextCursor c(righe_->document());
+      c.select(QTextCursor::Document);
+      QTextBlockFormat f;
+      f.setAlignment(Qt::AlignHCenter);
+      c.mergeBlockFormat(f);
+    }
+  } else if (riga_) {
+    riga_->setText(s);
+  }
+}
+
+void TextBox::zOrder(int posizione) {
+  QWidget* w = widget();
+  if (!w) return;
+  if (posizione == 0)
+    w->raise();
+  else
+    w->lower();
+}
+
+void TextBox::rifiuta_caratteri(const std::string& caratteri) {
+  if (!riga_) return;
+  const QString esclusi = QRegularExpression::escape(QString::fromStdString(caratteri));
+  riga_->setValidator(new QRegularExpressionValidator(
+      QRegularExpression(QStringLiteral("[^%1]*").arg(esclusi)), riga_));
+}
+
+// ---- ListBox ---------------------------------------------------------------
+
+ListBox::ListBox(Form& form, const std::vector<std::string>& voci) : Control(form) {
+  w_ = new QListWidget(form.table());
+  for (const auto& v : voci) w_->addItem(QString::fromStdString(v));
+  w_->setFont(font_di_controllo(8.25, 1.0));
+  w_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  // A click on an item is a choice, also on the item already selected.
+  QObject::connect(w_.data(), &QListWidget::itemClicked, [this] {
+    if (on_click) gestisci(on_click);
+  });
+  QObject::connect(w_.data(), &QListWidget::itemActivated, [this] {
+    if (on_click) gestisci(on_click);
+  });
+  form.registra(this);
+}
+
+ListBox::~ListBox() {
+  form_.rimuovi(this);
+  delete w_;
+}
+
+QWidget* ListBox::widget() const { return w_; }
+int ListBox::listIndex() const { return w_ ? w_->currentRow() : -1; }
+void ListBox::setListIndex(int i) {
+  if (w_) w_->setCurrentRow(i);
+}
+int ListBox::count() const { return w_ ? w_->count() : 0; }
+
+// ---- CommandButton ---------------------------------------------------------
+
+CommandButton::CommandButton(Form& form, const std::string& didascalia, uint32_t sfondo)
+    : Control(form) {
+  w_ = new QPushButton(QString::fromStdString(didascalia), form.table());
+  const QColor c = bgr(sfondo);
+  w_->setStyleSheet(QStringLiteral("QPushButton { background-color: %1; border: 1px solid #600000; }")
+                        .arg(c.name()));
+  w_->setFont(font_di_controllo(8.25, 1.0));
+  QObject::connect(w_.data(), &QPushButton::clicked, [this] {
+    if (on_click) gestisci(on_click);
+  });
+  form.registra(this);
+}
+
+CommandButton::~CommandButton() {
+  form_.rimuovi(this);
+  delete w_;
+}
+
+QWidget* CommandButton::widget() const { return w_; }
+
+void CommandButton::premi() {
+  if (w_ && w_->isVisible() && w_->isEnabled()) w_->click();
+}
+
+// ---- LineControl -----------------------------------------------------------
+
+LineControl::LineControl(Form& form, uint32_t colore, int spessore)
+    : form_(form), colore_(colore), spessore_(spessore) {
+  form.registra_linea(this);
+}
+
+void LineControl::setPoints(double x1, double y1, double x2, double y2) {
+  X1 = x1;
+  Y1 = y1;
+  X2 = x2;
+  Y2 = y2;
+  form_.ridisegna();
+}
+
+}  // namespace tk

@@ -1,0 +1,195 @@
+#pragma once
+// The controls of the table window: pictures, text boxes, the list box, the
+// command button and line controls, with the properties and events the game
+// uses. Positions and sizes are in the form's current scale units (pixels
+// until the grid is laid, then the 800 x 600 grid); each control keeps its
+// place in physical pixels, so laying the grid again changes what the numbers
+// mean, not where the control stands.
+
+#include <QColor>
+#include <QPixmap>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPointer>
+#include <QPushButton>
+#include <QTextEdit>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+
+namespace tk {
+
+class Form;
+
+// Colours as the game writes them: 0xBBGGRR.
+QColor bgr(uint32_t colore);
+
+enum class Pulsante { Sinistro = 1, Destro = 2, Centrale = 4 };
+
+class Control {
+ public:
+  explicit Control(Form& form) : form_(form) {}
+  virtual ~Control() = default;
+
+  double left() const;
+  double top() const;
+  double width() const;
+  double height() const;
+  void setLeft(double v);
+  void setTop(double v);
+  void setWidth(double v);
+  void setHeight(double v);
+  void move(double left, double top);
+  void move(double left, double top, double width, double height);
+
+  bool visible() const { return visibile_; }
+  void setVisible(bool v);
+
+  // Every control of the window can be stretched with it.
+  virtual QWidget* widget() const = 0;
+
+  // Lays the widget where the physical rectangle says.
+  void aggiorna_geometria();
+
+ protected:
+  void imposta_pixel(double x, double y, double w, double h);
+  Form& form_;
+  double px_x_ = 0, px_y_ = 0, px_w_ = 0, px_h_ = 0;
+  bool visibile_ = true;
+};
+
+class PictureWidget;
+
+class Picture : public Control {
+ public:
+  Picture(Form& form, int indice);
+  ~Picture() override;
+
+  int indice() const { return indice_; }
+  const std::string& tag() const { return tag_; }
+  void setTag(std::string t) { tag_ = std::move(t); }
+
+  // The picture shown, stretched to the control. Shared: assigning one
+  // control's picture to another hands over the same image, not a copy.
+  std::shared_ptr<const QPixmap> picture() const { return immagine_; }
+  void setPicture(std::shared_ptr<const QPixmap> p);
+
+  // 0 brings the control to the front, 1 sends it to the back.
+  void zOrder(int posizione);
+
+  std::function<void(int indice, Pulsante)> on_mouse_down;
+  std::function<void(int indice, Pulsante)> on_mouse_up;
+  std::function<void(int indice)> on_click;
+
+  QWidget* widget() const override;
+
+ private:
+  friend class PictureWidget;
+  int indice_;
+  std::string tag_;
+  std::shared_ptr<const QPixmap> immagine_;
+  QPointer<PictureWidget> w_;
+};
+
+class TextBox : public Control {
+ public:
+  enum class Tipo { Riga, Righe };
+  struct Aspetto {
+    Tipo tipo = Tipo::Righe;
+    bool sola_lettura = true;
+    bool barra_verticale = false;
+    bool centrato = false;
+    uint32_t sfondo = 0xFFFFFF;
+    uint32_t testo = 0x000000;
+    double punti_font = 8.25;
+    int lunghezza_massima = 0;  // 0: no limit
+    bool tabulazione = true;
+  };
+  TextBox(Form& form, int indice, const Aspetto& aspetto);
+  ~TextBox() override;
+
+  int indice() const { return indice_; }
+  const Aspetto& aspetto() const { return aspetto_; }
+  std::string text() const;
+  void setText(const std::string& t);
+  void zOrder(int posizione);
+  // Characters the box refuses to take in, typed or pasted.
+  void rifiuta_caratteri(const std::string& caratteri);
+
+  std::function<void(int indice)> on_click;
+  std::function<void(int indice)> on_change;
+
+  QWidget* widget() const override;
+
+ private:
+  int indice_;
+  Aspetto aspetto_;
+  QPointer<QTextEdit> righe_;
+  QPointer<QLineEdit> riga_;
+};
+
+class ListBox : public Control {
+ public:
+  ListBox(Form& form, const std::vector<std::string>& voci);
+  ~ListBox() override;
+  int listIndex() const;
+  void setListIndex(int i);
+  int count() const;
+  std::function<void()> on_click;
+  QWidget* widget() const override;
+
+ private:
+  QPointer<QListWidget> w_;
+};
+
+class CommandButton : public Control {
+ public:
+  CommandButton(Form& form, const std::string& didascalia, uint32_t sfondo);
+  ~CommandButton() override;
+  std::function<void()> on_click;
+  QWidget* widget() const override;
+  // Presses the button as a click would.
+  void premi();
+
+ private:
+  QPointer<QPushButton> w_;
+};
+
+// A line drawn above the table surface and below every other control. Its end
+// points are grid units, so it follows the grid by itself.
+class LineControl {
+ public:
+  LineControl(Form& form, uint32_t colore, int spessore);
+  double X1 = 0, Y1 = 0, X2 = 0, Y2 = 0;
+  void setPoints(double x1, double y1, double x2, double y2);
+  uint32_t colore() const { return colore_; }
+  int spessore() const { return spessore_; }
+
+ private:
+  Form& form_;
+  uint32_t colore_;
+  int spessore_;
+};
+
+// A group of controls addressed by index, as the game's control arrays.
+template <class T>
+class ControlArray {
+ public:
+  T& operator[](int i) { return *membri_.at(static_cast<size_t>(i - primo_)); }
+  const T& operator[](int i) const { return *membri_.at(static_cast<size_t>(i - primo_)); }
+  void aggiungi(std::unique_ptr<T> m) {
+    if (membri_.empty()) primo_ = m->indice();
+    membri_.push_back(std::move(m));
+  }
+  int lbound() const { return primo_; }
+  int ubound() const { return primo_ + static_cast<int>(membri_.size()) - 1; }
+  bool esiste(int i) const { return i >= primo_ && i <= ubound(); }
+
+ private:
+  int primo_ = 0;
+  std::vector<std::unique_ptr<T>> membri_;
+};
+
+}  // namespace tk

@@ -1,0 +1,96 @@
+#pragma once
+// The event pump, the waits, the clock behind every timer, modal message boxes
+// and the end of the program.
+//
+// Every wait of the game is "process what is pending, then test a field". The
+// game runs on a real clock; tests run it on a virtual clock, where time jumps
+// to the next timer deadline whenever the program waits with nothing to do, so
+// a whole match plays in seconds and in the same order as in real time.
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+class QMessageBox;
+
+namespace tk {
+
+class Timer;
+
+// Thrown out of a wait at the outermost level when a test asks the program to
+// stop; never thrown through Qt's event dispatch.
+struct Fermata {};
+
+class Runtime {
+ public:
+  enum class Orologio { Reale, Virtuale };
+
+  explicit Runtime(Orologio orologio);
+  ~Runtime();
+  Runtime(const Runtime&) = delete;
+  Runtime& operator=(const Runtime&) = delete;
+
+  static Runtime& corrente();
+
+  Orologio orologio() const { return orologio_; }
+  bool virtuale() const { return orologio_ == Orologio::Virtuale; }
+
+  // Milliseconds since the runtime began (virtual or real).
+  int64_t adesso_ms() const;
+
+  // Processes every pending event and returns; never blocks.
+  void pump();
+
+  // Processes events until `condizione` holds, blocking between tests until
+  // the next event arrives. `cosa` names the wait for a stuck report.
+  void attendi(const std::function<bool()>& condizione, const char* cosa);
+
+  // Runs an event handler: tracks how deeply handlers nest inside waits.
+  void esegui_gestore(const std::function<void()>& gestore);
+  int profondita() const { return profondita_; }
+
+  // A modal box with one OK button; "Borlanda" when no title is given.
+  // Lone CR and CR LF separators show as line breaks. Returns 1.
+  int messaggio(const std::string& testo, const std::string& titolo = "Borlanda");
+
+  // Ends the program at once from any depth: runs the closing hooks, then exits.
+  [[noreturn]] void fine();
+  void alla_fine(std::function<void()> chiusura);
+
+  // Test hooks (virtual clock).
+  // Called when the program waits and nothing is pending, before time moves
+  // on; returns true when it did something (a click, a menu choice).
+  std::function<bool()> utente;
+  // Called when a message box opens; by default a virtual run records the
+  // text and presses OK.
+  std::function<void(const std::string& titolo, const std::string& testo)> su_messaggio;
+  // Called when the program waits with only background timers armed and the
+  // scripted user does nothing: it would wait for ever.
+  std::function<void(const std::string& cosa)> su_blocco;
+  // Asks the program to leave its outermost wait (throws Fermata there).
+  void ferma() { fermata_richiesta_ = true; }
+  // Messages shown so far, oldest first.
+  const std::vector<std::string>& messaggi() const { return messaggi_; }
+
+  // Timers register themselves.
+  void registra(Timer* t);
+  void rimuovi(Timer* t);
+  void timer_armato(Timer* t);
+
+ private:
+  bool passo_virtuale(const char* cosa);
+  void controlla_fermata();
+
+  Orologio orologio_;
+  int64_t virtuale_ms_ = 0;
+  int64_t inizio_reale_ms_ = 0;
+  int profondita_ = 0;
+  bool fermata_richiesta_ = false;
+  std::vector<Timer*> timer_;
+  std::vector<std::function<void()>> chiusure_;
+  std::vector<std::string> messaggi_;
+  Runtime* precedente_ = nullptr;
+};
+
+}  // namespace tk

@@ -1,0 +1,104 @@
+#include "harness.h"
+
+#include <gtest/gtest.h>
+
+#include <QMainWindow>
+#include <fstream>
+#include <sstream>
+
+namespace borlanda::prova {
+
+namespace fs = std::filesystem;
+
+fs::path cartella_foto() {
+  const fs::path p = fs::path(BORLANDA_BINARY_DIR) / "screenshots";
+  fs::create_directories(p);
+  return p;
+}
+
+Tavolo::Tavolo(const Impostazioni& imp) : caso(imp.seme) {
+  if (imp.cartella) {
+    cartella = *imp.cartella;
+  } else {
+    dir_ = std::make_unique<QTemporaryDir>();
+    cartella = dir_->path().toStdString();
+  }
+  if (imp.file_impostazioni) {
+    std::ofstream f(cartella / "config.qvs", std::ios::binary);
+    f << *imp.file_impostazioni;
+  }
+  if (imp.con_suoni_e_musica) {
+    for (const char* sotto : {"sounds", "music"}) {
+      const fs::path da = fs::path(BORLANDA_BINARY_DIR) / sotto;
+      if (fs::exists(da)) fs::copy(da, cartella / sotto, fs::copy_options::recursive);
+    }
+  }
+  rt.su_blocco = [this](const std::string& motivo) {
+    ADD_FAILURE() << motivo;
+    rt.ferma();
+  };
+  frmGioco::Opzioni o;
+  o.runtime = &rt;
+  o.cartella = cartella;
+  o.caso = &caso;
+  o.finestra_iniziale = imp.finestra;
+  g = std::make_unique<frmGioco>(o);
+}
+
+Tavolo::~Tavolo() {
+  g.reset();
+}
+
+void Tavolo::carica() { g->carica_e_mostra(); }
+
+void Tavolo::gioca(std::function<bool()> utente) {
+  rt.utente = std::move(utente);
+  try {
+    if (!attivato_) {
+      attivato_ = true;
+      g->Form_Activate();
+    }
+    ADD_FAILURE() << "the match loop returned";
+  } catch (const tk::Fermata&) {
+  }
+  rt.utente = nullptr;
+}
+
+void Tavolo::gioca_finche(std::function<bool()> fatto, std::function<bool()> utente) {
+  gioca([this, fatto = std::move(fatto), utente = std::move(utente)] {
+    if (fatto()) {
+      rt.ferma();
+      return true;
+    }
+    return utente ? utente() : false;
+  });
+}
+
+void Tavolo::esegui_copione(std::vector<Passo> passi, std::function<bool()> altrimenti) {
+  size_t prossimo = 0;
+  gioca([&] {
+    if (prossimo == passi.size()) {
+      rt.ferma();
+      return true;
+    }
+    if (passi[prossimo].quando()) {
+      passi[prossimo++].fai();
+      return true;
+    }
+    return altrimenti ? altrimenti() : false;
+  });
+  EXPECT_EQ(prossimo, passi.size()) << "the script stopped at step " << prossimo;
+}
+
+std::string Tavolo::leggi_impostazioni() const {
+  std::ifstream f(cartella / "config.qvs", std::ios::binary);
+  std::ostringstream o;
+  o << f.rdbuf();
+  return o.str();
+}
+
+void Tavolo::foto(const std::string& nome) const {
+  g->form.window()->grab().save(QString::fromStdString((cartella_foto() / (nome + ".png")).string()));
+}
+
+}  // namespace borlanda::prova

@@ -1,0 +1,72 @@
+#pragma once
+// A table for window tests: the real window on the virtual clock, in a program
+// folder of its own, with a known deck and a scripted user.
+
+#include <QTemporaryDir>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "game/rules/random_source.h"
+#include "table/frmGioco.h"
+#include "table/toolkit/runtime.h"
+
+namespace borlanda::prova {
+
+struct Impostazioni {
+  uint64_t seme = 1;
+  // Contents of config.qvs before start-up; none when empty.
+  std::optional<std::string> file_impostazioni;
+  std::optional<QSize> finestra;
+  // Program folder to use instead of a new temporary one.
+  std::optional<std::filesystem::path> cartella;
+  // Copy the real sounds/ and music/ beside the program.
+  bool con_suoni_e_musica = false;
+};
+
+class Tavolo {
+ public:
+  explicit Tavolo(const Impostazioni& imp = {});
+  ~Tavolo();
+
+  tk::Runtime rt{tk::Runtime::Orologio::Virtuale};
+  CasualeFisso caso;
+  std::filesystem::path cartella;
+  std::unique_ptr<frmGioco> g;
+
+  GameState& s() { return g->s; }
+
+  // Loads and shows the window (start-up up to the activation).
+  void carica();
+  // Activates the window, which runs the match loop; returns when the
+  // scripted user calls ferma() (or the script's condition holds).
+  void gioca(std::function<bool()> utente);
+  // Runs the match loop until `fatto` holds at a moment the program waits;
+  // `utente` may act meanwhile (return true when it did something).
+  void gioca_finche(std::function<bool()> fatto, std::function<bool()> utente = {});
+
+  // A script: each step acts once its moment has come, in order; the run
+  // stops after the last step. `altrimenti` may act while a step waits.
+  struct Passo {
+    std::function<bool()> quando;
+    std::function<void()> fai;
+  };
+  void esegui_copione(std::vector<Passo> passi, std::function<bool()> altrimenti = {});
+
+  // Reads config.qvs as bytes; empty when missing.
+  std::string leggi_impostazioni() const;
+  // Saves a picture of the window into the build folder.
+  void foto(const std::string& nome) const;
+
+ private:
+  std::unique_ptr<QTemporaryDir> dir_;
+  bool attivato_ = false;
+};
+
+// The folder that screenshots go to.
+std::filesystem::path cartella_foto();
+
+}  // namespace borlanda::prova
