@@ -25,7 +25,10 @@ void frmGioco::daicarte() {
 
 void frmGioco::OrdMieCarte(uint8_t) {}
 
-void frmGioco::gioco() {}
+void frmGioco::gioco() {
+  s.carte_giocate = 40;
+  s.numero_presa = 11;
+}
 
 void frmGioco::dichiaro_accuso() {}
 

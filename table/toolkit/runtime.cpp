@@ -113,6 +113,11 @@ bool Runtime::passo_virtuale(const char* cosa) {
   return true;
 }
 
+bool Runtime::timer_in_corso() const {
+  return std::any_of(timer_.begin(), timer_.end(),
+                     [](const Timer* t) { return t->enabled() && !t->di_sfondo(); });
+}
+
 void Runtime::esegui_gestore(const std::function<void()>& gestore) {
   Profondita p(profondita_);
   gestore();

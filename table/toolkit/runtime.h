@@ -70,6 +70,9 @@ class Runtime {
   std::function<void(const std::string& cosa)> su_blocco;
   // Asks the program to leave its outermost wait (throws Fermata there).
   void ferma() { fermata_richiesta_ = true; }
+  // True while a timer other than a background one is armed: the program is
+  // pacing itself, not waiting for the user.
+  bool timer_in_corso() const;
   // Messages shown so far, oldest first.
   const std::vector<std::string>& messaggi() const { return messaggi_; }
 

@@ -56,6 +56,17 @@ class Tavolo {
   };
   void esegui_copione(std::vector<Passo> passi, std::function<bool()> altrimenti = {});
 
+  // A user who plays along: draws from the deck when the dealer draw waits,
+  // plays the first card of the hand that follows suit when it is his turn,
+  // and gives no signal when asked. True when it did something.
+  bool utente_automatico();
+  // Mouse actions on the real widgets.
+  void clic(tk::Picture& p, Qt::MouseButton b = Qt::LeftButton);
+  void premi(tk::Picture& p, Qt::MouseButton b);
+  void rilascia(tk::Picture& p, Qt::MouseButton b);
+  // The first card of the user's hand that may be played now; 0 when none.
+  uint8_t carta_legale() const;
+
   // Reads config.qvs as bytes; empty when missing.
   std::string leggi_impostazioni() const;
   // Saves a picture of the window into the build folder.

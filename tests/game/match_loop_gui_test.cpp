@@ -1,0 +1,156 @@
+// The match loop and the paced wait, on the virtual clock.
+
+#include <gtest/gtest.h>
+
+#include "support/harness.h"
+
+namespace borlanda {
+namespace {
+
+using prova::Impostazioni;
+using prova::Tavolo;
+
+TEST(PacedWait, IntervalsFollowThePlayRate) {
+  struct Caso { double t; int basso, medio, alto; };
+  const Caso casi[] = {{0.2, 610, 305, 203},   {0.25, 762, 381, 254}, {0.5, 1525, 762, 508},
+                       {1.0, 3050, 1525, 1016}, {2.0, 6100, 3050, 2033}};
+  Tavolo t;
+  t.carica();
+  for (const Caso& c : casi) {
+    for (int livello = 1; livello <= 3; ++livello) {
+      t.s().fattore_velocita = static_cast<float>(livello * 10);
+      const int64_t prima = t.rt.adesso_ms();
+      t.g->ritardo(c.t);
+      const int atteso = livello == 1 ? c.basso : livello == 2 ? c.medio : c.alto;
+      EXPECT_EQ(t.rt.adesso_ms() - prima, atteso) << "t " << c.t << " rate " << livello;
+      EXPECT_EQ(t.g->Timer1->interval(), atteso);
+      EXPECT_FALSE(t.g->Timer1->enabled());
+      EXPECT_TRUE(t.s().tempo_scaduto);
+    }
+  }
+}
+
+TEST(PacedWait, AnInnerPauseEndsTheOuterOneToo) {
+  Tavolo t;
+  t.carica();
+  t.s().fattore_velocita = 20;
+  bool dentro = false;
+  t.rt.utente = [&] {
+    if (dentro) return false;
+    dentro = true;
+    t.g->ritardo(0.2);  // as a handler that pauses inside the outer wait
+    return true;
+  };
+  const int64_t prima = t.rt.adesso_ms();
+  t.g->ritardo(2.0);
+  EXPECT_EQ(t.rt.adesso_ms() - prima, 305);
+  EXPECT_FALSE(t.g->Timer1->enabled());
+}
+
+TEST(MatchLoop, TitlePauseThenTableSetUp) {
+  Tavolo t;
+  t.carica();
+  bool visto_nella_pausa = false;
+  t.gioca_finche([&] { return !t.g->testo->visible(); },
+                 [&] {
+                   if (t.g->testo->visible() && t.rt.timer_in_corso()) {
+                     visto_nella_pausa = true;
+                     EXPECT_FALSE(t.g->personalize_players->enabled());
+                     EXPECT_FALSE(t.g->menu_continue->enabled());
+                     EXPECT_EQ(t.s().mano, 1);
+                   }
+                   return false;
+                 });
+  EXPECT_TRUE(visto_nella_pausa);
+  EXPECT_EQ(t.rt.adesso_ms(), 3050) << "two units at Middle";
+  EXPECT_EQ(t.s().compagno, (std::array<uint8_t, 5>{0, 3, 4, 1, 2}));
+  EXPECT_TRUE(t.g->personalize_players->enabled());
+}
+
+// End of a hand: the loop waits for the Game menu.
+bool fine_mano(Tavolo& t) {
+  return t.s().carte_giocate == 40 && t.g->menu_NewGame->enabled() && !t.rt.timer_in_corso() &&
+         !t.s().continua && !t.s().nuova_partita && !t.g->menu_replay->checked();
+}
+
+TEST(MatchLoop, ContinueRepeatAndNewGame) {
+  Tavolo t;
+  t.carica();
+  GameState& s = t.s();
+  uint8_t cartaro_prima = 0;
+  std::string file_prima;
+  std::array<uint16_t, 3> totali_prima{};
+  std::array<int16_t, 41> mazzo_prima{};
+  t.esegui_copione(
+      {
+          {[&] { return fine_mano(t); },
+           [&] {
+             EXPECT_EQ(s.mano, 1);
+             EXPECT_TRUE(t.g->menu_replay->enabled());
+             EXPECT_TRUE(t.g->menu_continue->enabled());
+             // The first hand of a match cannot be repeated.
+             t.g->menu_replay->scegli();
+             EXPECT_FALSE(t.g->menu_replay->checked());
+             EXPECT_TRUE(t.rt.messaggi().empty());
+             cartaro_prima = s.cartaro;
+             file_prima = t.leggi_impostazioni();
+             t.g->menu_continue->scegli();
+             EXPECT_TRUE(t.g->dorsov->visible());
+           }},
+          {[&] { return fine_mano(t); },
+           [&] {
+             EXPECT_EQ(s.mano, 2);
+             EXPECT_EQ(s.cartaro, posto_seguente(cartaro_prima));
+             EXPECT_NE(t.leggi_impostazioni(), file_prima) << "a new deal saves the new deck";
+             file_prima = t.leggi_impostazioni();
+             totali_prima = s.totali;
+             totali_prima[1] = static_cast<uint16_t>(totali_prima[1] - s.punti_noi[2].intero());
+             totali_prima[2] = static_cast<uint16_t>(totali_prima[2] - s.punti_loro[2].intero());
+             mazzo_prima = s.mazzo;
+             cartaro_prima = s.cartaro;
+             t.g->menu_replay->scegli();
+             ASSERT_EQ(t.rt.messaggi().size(), 1u);
+             EXPECT_EQ(t.rt.messaggi()[0],
+                       "The final score will report the points of repeated hand\r"
+                       "These will take the place of the previous one");
+           }},
+          {[&] { return fine_mano(t); },
+           [&] {
+             // The same deck and dealer again, not saved, its points in place
+             // of the earlier ones.
+             EXPECT_EQ(s.mano, 2);
+             EXPECT_EQ(s.cartaro, cartaro_prima);
+             EXPECT_EQ(s.mazzo, mazzo_prima);
+             EXPECT_EQ(t.leggi_impostazioni(), file_prima);
+             EXPECT_EQ(s.totali[1], totali_prima[1] + s.punti_noi[2].intero());
+             EXPECT_EQ(s.totali[2], totali_prima[2] + s.punti_loro[2].intero());
+             EXPECT_FALSE(t.g->menu_replay->checked());
+             t.g->menu_NewGame->scegli();
+           }},
+          {[&] { return fine_mano(t); },
+           [&] {
+             EXPECT_EQ(s.mano, 1);
+             EXPECT_EQ(s.punti_noi[2], Punti{});
+           }},
+      },
+      [&] { return t.utente_automatico(); });
+}
+
+TEST(MatchLoop, RepeatBeforeAnyHandWithASavedDeckIsRefused) {
+  std::string file = " 2 \r\nA\r\nB\r\nC\r\nD\r\n 1 \r\n 0 \r\n 1 \r\n 0 \r\n";
+  for (int c = 1; c <= 40; ++c) file += " " + std::to_string(c) + " \r\n";
+  file += " 2 \r\n";
+  Impostazioni imp;
+  imp.file_impostazioni = file;
+  Tavolo t(imp);
+  t.carica();
+  EXPECT_TRUE(t.s().mazzo_salvato);
+  t.gioca_finche([&] { return true; });
+  t.g->menu_replay_Click();
+  ASSERT_EQ(t.rt.messaggi().size(), 1u);
+  EXPECT_EQ(t.rt.messaggi()[0], "No hand so far played");
+  EXPECT_FALSE(t.g->menu_replay->checked());
+}
+
+}  // namespace
+}  // namespace borlanda

@@ -1,0 +1,255 @@
+// The window as designed, the screen check, the stretch on resize and the end
+// of the program from inside a wait.
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScreen>
+#include <QtTest/QTest>
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+
+#include "support/harness.h"
+
+namespace borlanda {
+namespace {
+
+using prova::Impostazioni;
+using prova::Tavolo;
+
+std::vector<std::string> voci(const QMenu* m) {
+  std::vector<std::string> v;
+  for (const QAction* a : m->actions()) v.push_back(a->text().toStdString());
+  return v;
+}
+
+TEST(WindowDesign, CaptionAndMenuBarAsDesigned) {
+  Tavolo t;
+  EXPECT_EQ(t.g->form.window()->windowTitle().toStdString(), "Quorvane - Borlanda");
+  std::vector<std::string> barra;
+  for (const QAction* a : t.g->form.menuBar()->actions()) barra.push_back(a->text().toStdString());
+  EXPECT_EQ(barra, (std::vector<std::string>{"&Game      ", "&Game rules", "&Options       ",
+                                             "&Sounds         ", "&Music        ", "&Info          ",
+                                             "&Help            ", "&Quit           "}));
+  EXPECT_EQ(voci(t.g->menu_game->menu()),
+            (std::vector<std::string>{"Repeat the last hand", "New Game", "Continue"}));
+  EXPECT_EQ(voci(t.g->menu_opzioni->menu()),
+            (std::vector<std::string>{"&Play rate", "&Personalize Players", "&Allow all to declare",
+                                      "&Score"}));
+  EXPECT_EQ(voci(t.g->game_rate->menu()), (std::vector<std::string>{"Low", "Middle", "High"}));
+  EXPECT_EQ(voci(t.g->menu_call->menu()), (std::vector<std::string>{"Yes", "No"}));
+  EXPECT_EQ(voci(t.g->menu_score->menu()), (std::vector<std::string>{"21 points", "31 points"}));
+  EXPECT_EQ(voci(t.g->menu_sounds->menu()), (std::vector<std::string>{"Card rustle"}));
+  EXPECT_EQ(voci(t.g->fruscio->menu()), (std::vector<std::string>{"No", "Yes"}));
+  EXPECT_EQ(voci(t.g->menu_music->menu()),
+            (std::vector<std::string>{"None", "SEQUENTIAL MODE", ""}));
+
+  // Before any code runs nothing carries a check mark.
+  for (tk::MenuItem* m : {&t.g->velocità_gioco[1], &t.g->velocità_gioco[2], &t.g->velocità_gioco[3],
+                          &t.g->menu_call_yes[1], &t.g->menu_call_yes[2], &t.g->menu_punti[0],
+                          &t.g->menu_punti[1], &t.g->menu_card_rustle[0], &t.g->menu_card_rustle[1],
+                          &t.g->nomusic[0], &t.g->all[0], &t.g->canzoni[1], t.g->menu_replay.get()})
+    EXPECT_FALSE(m->checked()) << m->caption();
+}
+
+TEST(WindowDesign, CardPicturesAndTemplate) {
+  Tavolo t;
+  EXPECT_DOUBLE_EQ(t.g->carta[0].width(), 96);
+  EXPECT_DOUBLE_EQ(t.g->carta[0].height(), 153);
+  EXPECT_FALSE(t.g->carta[0].picture());
+  for (int n = 1; n <= kCarte; ++n) {
+    const int alta = (n == 21 || n == 22 || n == 30) ? 154 : 153;
+    ASSERT_TRUE(t.g->carta[n].picture()) << n;
+    EXPECT_EQ(t.g->carta[n].picture()->size(), QSize(96, alta)) << "card " << n;
+    EXPECT_FALSE(t.g->carta[n].visible());
+  }
+  EXPECT_EQ(t.g->dorsov->picture()->size(), QSize(96, 154));
+  EXPECT_EQ(t.g->dorsoo->picture()->size(), QSize(154, 96));
+  EXPECT_EQ(t.g->testo->picture()->size(), QSize(434, 186));
+}
+
+TEST(WindowDesign, PanelTexts) {
+  const std::string regole = testo_regole();
+  std::vector<std::string> righe;
+  size_t da = 0;
+  for (size_t i = 0; i < regole.size(); ++i)
+    if (regole[i] == '\n') {
+      righe.push_back(regole.substr(da, i - da));
+      da = i + 1;
+    }
+  EXPECT_EQ(da, regole.size()) << "every line ends with a line break";
+  ASSERT_EQ(righe.size(), 37u);
+  EXPECT_EQ(righe[9], "\t");
+  for (int vuota : {12, 20, 25, 32}) EXPECT_EQ(righe[vuota - 1], "") << "line " << vuota;
+  EXPECT_NE(righe[0].find("\"Borlanda\""), std::string::npos);
+  EXPECT_NE(regole.find("3,2,1,King,Horse,Knave. "), std::string::npos);
+  EXPECT_NE(regole.find("3, 2, King, Horse and Knave :....1/3 point"), std::string::npos);
+
+  EXPECT_EQ(testo_informazioni(), "Borlanda ver 5.7\n" + std::string(16, ' ') + "Cards from Napoli" +
+                                      std::string(19, ' ') + "\n" + std::string(20, '-') + "\n");
+}
+
+// Pixels for a size in twips on this screen.
+int pixel(double twips, double dpi) { return static_cast<int>(std::ceil(twips * dpi / 1440.0 - 1e-9)); }
+
+TEST(ScreenCheck, SmallestWindowPasses) {
+  const double dpi = QGuiApplication::primaryScreen()->logicalDotsPerInchX();
+  Impostazioni imp;
+  imp.finestra = QSize(pixel(kLarghezzaMinimaTwips, dpi), pixel(kAltezzaMinimaTwips, dpi));
+  Tavolo t(imp);
+  t.carica();
+  EXPECT_TRUE(t.g->form.window()->isVisible());
+  EXPECT_TRUE(t.rt.messaggi().empty());
+}
+
+TEST(ScreenCheckDeathTest, TooSmallWindowEndsWithTheMessage) {
+  const double dpi = QGuiApplication::primaryScreen()->logicalDotsPerInchX();
+  const int w = pixel(kLarghezzaMinimaTwips, dpi), h = pixel(kAltezzaMinimaTwips, dpi);
+  for (QSize piccola : {QSize(w - 1, h), QSize(w, h - 1)}) {
+    EXPECT_EXIT(
+        {
+          Impostazioni imp;
+          imp.finestra = piccola;
+          Tavolo t(imp);
+          t.rt.su_messaggio = [](const std::string& titolo, const std::string& testo) {
+            std::cerr << "[" << titolo << "] " << testo << std::endl;
+          };
+          t.carica();
+          std::cerr << "loaded" << std::endl;
+          std::abort();
+        },
+        ::testing::ExitedWithCode(0),
+        "\\[Borlanda\\] Too low screen resolution for this program\\. Please increase the screen "
+        "resolution")
+        << piccola.width() << " x " << piccola.height();
+  }
+}
+
+TEST(Layout, StartUpPlacesThingsAndActivationMeasuresTheTable) {
+  Tavolo t;
+  t.carica();
+  t.gioca_finche([&] { return true; });  // the first wait of the match loop
+  GameState& s = t.s();
+  EXPECT_FLOAT_EQ(s.centro_x, 400);
+  EXPECT_FLOAT_EQ(s.centro_y, 300);
+  const double ux = t.g->form.pixelPerUnitaX(), uy = t.g->form.pixelPerUnitaY();
+  EXPECT_NEAR(s.larg_carta, 96 / ux, 1e-4);
+  EXPECT_NEAR(s.alt_carta, 153 / uy, 1e-4);
+  for (int i = 1; i <= 4; ++i) EXPECT_NEAR(t.g->TxtAccuso[i].width(), 2 * s.larg_carta, 1e-3);
+  EXPECT_NEAR(t.g->testo->left(), 400 - t.g->testo->width() / 2, 1e-3);
+  EXPECT_NEAR(t.g->testo->top(), 300 - t.g->testo->height() / 2, 1e-3);
+  const tk::TextBox& o = *t.g->txtOrologio;
+  EXPECT_NEAR(o.left(), 800 - o.width() - 10, 1e-3);
+  EXPECT_NEAR(t.g->Line1->Y1, o.top() + o.height(), 1e-3);
+  EXPECT_NEAR(t.g->Line2->X1, o.left() - 2, 1e-3);
+  // Off the table until the game needs them.
+  for (int n = 1; n <= kCarte; ++n) EXPECT_GE(t.g->carta[n].left(), 800);
+  EXPECT_GE(t.g->List1->left(), 800);
+  EXPECT_FALSE(t.g->Text2->visible());
+  EXPECT_FALSE(t.g->Text4->visible());
+  EXPECT_FALSE(t.g->TxtPlayer[4].visible());
+  t.foto("startup");
+}
+
+TEST(Layout, ResizeStretchesControlsWithTheWindow) {
+  Impostazioni imp;
+  imp.finestra = QSize(1200, 900);
+  Tavolo t(imp);
+  t.carica();
+  QMainWindow* w = t.g->form.window();
+  tk::Picture& c = t.g->carta[5];
+  c.move(100, 200);
+  const QRect prima = c.widget()->geometry();
+
+  // Width only: lefts and widths follow the window, tops and heights stay.
+  w->resize(1500, 900);
+  QCoreApplication::processEvents();
+  const QRect dopo = c.widget()->geometry();
+  EXPECT_NEAR(dopo.left(), prima.left() * 1.25, 1.0);
+  EXPECT_NEAR(dopo.width(), prima.width() * 1.25, 1.0);
+  EXPECT_EQ(dopo.top(), prima.top());
+  EXPECT_EQ(dopo.height(), prima.height());
+  // On the grid, laid again over the wider table, the card has not moved.
+  EXPECT_NEAR(c.left(), 100, 0.01);
+  EXPECT_NEAR(c.top(), 200, 0.01);
+
+  // Minimised: nothing changes; restored: stretched by the ratio to before.
+  w->showMinimized();
+  QCoreApplication::processEvents();
+  w->showNormal();
+  w->resize(1200, 900);
+  QCoreApplication::processEvents();
+  EXPECT_NEAR(c.widget()->geometry().left(), prima.left(), 1.0);
+  EXPECT_NEAR(c.widget()->geometry().width(), prima.width(), 1.0);
+}
+
+// The settings file of a test that quits, shared with its child process.
+std::filesystem::path cartella_condivisa(const char* nome) {
+  if (const char* d = std::getenv("BORLANDA_QUIT_DIR")) return d;
+  const auto p = std::filesystem::temp_directory_path() /
+                 (std::string("borlanda-") + nome + "-" + std::to_string(getpid()));
+  std::filesystem::create_directories(p);
+  setenv("BORLANDA_QUIT_DIR", p.c_str(), 1);
+  return p;
+}
+
+const char* const kImpostazioniQuit =
+    " 3 \r\nAnna\r\nBruno\r\nCarla\r\nDario\r\n 0 \r\n 0 \r\n 2 \r\n 1 \r\n";
+
+TEST(QuitDeathTest, QuitInsideAWaitEndsWithoutWritingTheSettings) {
+  const auto cartella = cartella_condivisa("quit");
+  {
+    std::ofstream f(cartella / "config.qvs", std::ios::binary);
+    f << kImpostazioniQuit;
+  }
+  // Quit from the title pause, and from the end-of-hand wait after a hand (the
+  // deal wrote the file; the child keeps a copy of it as it stood then).
+  for (bool dopo_la_mano : {false, true}) {
+    EXPECT_EXIT(
+        {
+          Impostazioni imp;
+          imp.cartella = cartella;
+          Tavolo t(imp);
+          t.carica();
+          t.gioca([&] {
+            if (!dopo_la_mano || t.g->menu_continue->enabled()) {
+              std::filesystem::copy_file(cartella / "config.qvs", cartella / "prima",
+                                         std::filesystem::copy_options::overwrite_existing);
+              t.g->menu_quit->scegli();
+            }
+            return t.utente_automatico();
+          });
+          std::abort();
+        },
+        ::testing::ExitedWithCode(0), "");
+    auto leggi = [&](const char* nome) {
+      std::ifstream f(cartella / nome, std::ios::binary);
+      return std::string((std::istreambuf_iterator<char>(f)), {});
+    };
+    EXPECT_EQ(leggi("config.qvs"), leggi("prima")) << "written at exit";
+    if (!dopo_la_mano) EXPECT_EQ(leggi("config.qvs"), kImpostazioniQuit);
+  }
+  unsetenv("BORLANDA_QUIT_DIR");
+  std::filesystem::remove_all(cartella);
+}
+
+TEST(QuitDeathTest, ClosingTheWindowEndsTheProgram) {
+  EXPECT_EXIT(
+      {
+        Tavolo t;
+        t.carica();
+        t.gioca([&] {
+          t.g->form.window()->close();
+          return false;
+        });
+        std::abort();
+      },
+      ::testing::ExitedWithCode(0), "");
+}
+
+}  // namespace
+}  // namespace borlanda
