@@ -19,7 +19,8 @@ void ricostruisci_mappa_seme(GameState& s) {
   for (int p = 1; p <= kGiocatori; ++p)
     for (int k = 1; k <= kCarteInMano; ++k) {
       const uint8_t c = s.carte_giocatore[p][k];
-      s.mappa_seme[p][Seme(c)][ValCarta(c)] = '*';
+      // Only cards still held mark the map; an empty or played slot has none.
+      if (c >= 1 && c <= kCarte) s.mappa_seme[p][Seme(c)][ValCarta(c)] = '*';
     }
 }
 

@@ -71,8 +71,9 @@ struct GameState {
   // Whole points; 16 bits because a tied match may run past ten hands.
   std::array<uint16_t, 3> totali{};
   std::array<uint8_t, 5> punti_accuso{};
-  std::array<std::array<uint8_t, 5>, 5> accusi{};                      // (seat, slot 1..4)
-  std::array<std::array<std::array<uint8_t, 5>, 4>, 5> tabella_carichi{};  // (seat, value 0..3, suit 0..4)
+  std::array<std::array<uint8_t, 5>, 5> accusi{};  // (seat, slot 1..4)
+  std::array<std::array<std::array<uint8_t, 5>, 4>, 5>
+      tabella_carichi{};  // (seat, value 0..3, suit 0..4)
 
   // Dealer draw.
   int16_t carte_estratte = 0;

@@ -28,9 +28,16 @@ struct Punti {
 // Card points of a value, in thirds: Ace 3, 2/3/Knave/Horse/King 1, 4..7 none.
 constexpr int terzi_del_valore(int v) {
   switch (v) {
-    case 1: return 3;
-    case 2: case 3: case 8: case 9: case 10: return 1;
-    default: return 0;
+    case 1:
+      return 3;
+    case 2:
+    case 3:
+    case 8:
+    case 9:
+    case 10:
+      return 1;
+    default:
+      return 0;
   }
 }
 
