@@ -15,7 +15,8 @@ constexpr double kIndexCentreX = 10.5;
 constexpr double kIndexTop = 4.0;
 constexpr double kIndexGlyphPx = 19.0;
 constexpr double kIndexSignY = 32.0;
-constexpr double kIndexSignHeight = 13.0;
+constexpr double kIndexSignHeight = 12.5;
+constexpr double kIndexCupHeight = 15.0;
 constexpr double kIndexLongSignHeight = 18.0;
 constexpr double kIndexWiden = 1.6;
 constexpr int kUnderlinedValue = 6;
@@ -44,7 +45,9 @@ void paint_index(QPainter& p, Suit suit, int value) {
   p.translate(kIndexCentreX, kIndexSignY);
   // Long signs are thin at this size: widen them so the suit reads at a glance.
   if (long_sign) p.scale(kIndexWiden, 1.0);
-  draw_sign(p, suit, QPointF(0, 0), long_sign ? kIndexLongSignHeight : kIndexSignHeight);
+  double height = long_sign ? kIndexLongSignHeight : kIndexSignHeight;
+  if (suit == Suit::Coppe) height = kIndexCupHeight;
+  draw_sign(p, suit, QPointF(0, 0), height);
   p.restore();
 }
 

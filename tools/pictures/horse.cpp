@@ -33,7 +33,7 @@ Held rider_holds(Suit suit) {
     case Suit::Coppe:
       return {{80, 88}, 32, 0};
     case Suit::Bastoni:
-      return {{78, 104}, 90, 14};
+      return {{76, 104}, 84, 6};
     case Suit::Spade:
       return {{76, 100}, 88, 12};
   }
