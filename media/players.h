@@ -3,9 +3,14 @@
 // one recording given in milliseconds, and a song player for MIDI files that
 // reports the end of a song.
 
+#include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <vector>
+
+#include "media/audio_device.h"
 
 namespace borlanda::media {
 
@@ -23,10 +28,31 @@ class WavePlayer {
   // while another still sounds.
   void Play(int from_ms, int to_ms);
 
+  bool aperto() const;
+  // Every stretch asked for since the player was made, in order.
+  struct Tratto {
+    int from_ms;
+    int to_ms;
+    bool operator==(const Tratto&) const = default;
+  };
+  const std::vector<Tratto>& richieste() const { return richieste_; }
+  // How many stretches reached the mixer.
+  int avviati() const { return avviati_; }
+
  private:
   struct Impl;
   std::unique_ptr<Impl> impl_;
+  std::vector<Tratto> richieste_;
+  int avviati_ = 0;
 };
+
+// The bytes of a recording of `lunghezza` bytes in the device format `f` that
+// From..To covers, on whole frames and within the recording.
+struct Byte {
+  size_t inizio = 0;
+  size_t lunghezza = 0;
+};
+Byte tratto_in_byte(int from_ms, int to_ms, FormatoAudio f, size_t lunghezza);
 
 class SongPlayer {
  public:
@@ -38,13 +64,23 @@ class SongPlayer {
   void Close();
   bool Open(const std::filesystem::path& file);
   void Play();
+  // Whether the end of the song that the next Play starts is reported; it
+  // applies to that Play only, then is true again.
+  bool Notify = true;
   // The end of a song, with code 1, run on the window's thread inside
   // whatever wait is current.
   std::function<void(int codice)> on_done;
 
+  const std::filesystem::path& file() const;
+  bool aperto() const;
+  bool in_riproduzione() const;
+  // The files of every song started since the player was made, in order.
+  const std::vector<std::filesystem::path>& avviati() const { return avviati_; }
+
  private:
   struct Impl;
   std::unique_ptr<Impl> impl_;
+  std::vector<std::filesystem::path> avviati_;
 };
 
 }  // namespace borlanda::media

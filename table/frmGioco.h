@@ -6,12 +6,15 @@
 
 #include <QPixmap>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "game/rules/game_state.h"
 #include "game/rules/random_source.h"
+#include "media/music_folder.h"
 #include "media/players.h"
 #include "table/toolkit/controls.h"
 #include "table/toolkit/form.h"
@@ -164,6 +167,10 @@ class frmGioco {
   void canzoni_Click(int Index);
   void MMC1_Done(int NotifyCode);
   void menu_music_Click();
+  // The names in the music folder in the order the system lists them; tests
+  // give their own order.
+  std::function<std::vector<std::string>(const std::filesystem::path&)> elenca_cartella =
+      media::elenca_file_ordinari;
 
   // Pictures.
   static std::shared_ptr<const QPixmap> immagine(const QString& risorsa);

@@ -1,0 +1,116 @@
+// The Music menu: the songs of the music folder, played one at a time or all in
+// sequence, and the music mode restored at start-up.
+
+#include <optional>
+#include <string>
+
+#include "table/frmGioco.h"
+
+namespace borlanda {
+
+namespace {
+
+constexpr int kCanzoniMassime = 255;  // the item counter is a byte
+constexpr uint8_t kModoSequenziale = 101;
+constexpr const char* kEstensione = ".mid";
+
+// The caption of a song file: its name before the first ".mid", exact case.
+std::optional<std::string> titolo_di(const std::string& nome) {
+  const size_t fine = nome.find(kEstensione);
+  if (fine == std::string::npos) return std::nullopt;
+  return nome.substr(0, fine);
+}
+
+// With no song in the folder the design's empty item is hidden and stands for
+// none.
+int numero_canzoni(frmGioco& g) { return g.canzoni[1].visible() ? g.canzoni.ubound() : 0; }
+
+std::filesystem::path file_canzone(frmGioco& g, int k) {
+  return g.cartella / "music" / (g.canzoni[k].caption() + kEstensione);
+}
+
+void togli_segni_canzoni(frmGioco& g) {
+  for (int k = 1; k <= g.canzoni.ubound(); ++k) g.canzoni[k].setChecked(false);
+}
+
+}  // namespace
+
+void frmGioco::costruisci_menu_canzoni() {
+  const std::vector<std::string> nomi = elenca_cartella(cartella / "music");
+  const std::optional<std::string> primo = nomi.empty() ? std::nullopt : titolo_di(nomi[0]);
+  if (!primo) {
+    canzoni[1].setVisible(false);
+    return;
+  }
+  canzoni[1].setCaption(*primo);
+  int k = 1;
+  for (size_t i = 1; i < nomi.size(); ++i) {
+    const std::optional<std::string> titolo = titolo_di(nomi[i]);
+    if (!titolo || k == kCanzoniMassime) break;
+    ++k;
+    canzoni.carica(*titolo).on_click = [this](int indice) { canzoni_Click(indice); };
+  }
+}
+
+void frmGioco::scelta_musica_all_avvio() {
+  if (s.modo_musica == 0) {
+    nomusic[0].setChecked(true);
+  } else if (s.modo_musica == kModoSequenziale) {
+    all[0].setChecked(true);
+    s.modo_musica = 0;
+    MMC1_Done(1);
+  }
+}
+
+void frmGioco::nomusic_Click(int) {
+  togli_segni_canzoni(*this);
+  nomusic[0].setChecked(true);
+  all[0].setChecked(false);
+  s.modo_musica = 0;
+  Set_Write();
+  MMC1.Close();
+}
+
+void frmGioco::all_Click(int) {
+  togli_segni_canzoni(*this);
+  nomusic[0].setChecked(false);
+  all[0].setChecked(true);
+  s.modo_musica = kModoSequenziale;
+  Set_Write();
+  s.modo_musica = 0;
+  MMC1_Done(1);
+}
+
+void frmGioco::canzoni_Click(int Index) {
+  togli_segni_canzoni(*this);
+  canzoni[Index].setChecked(true);
+  nomusic[0].setChecked(false);
+  all[0].setChecked(false);
+  s.modo_musica = 0;
+  MMC1.Close();
+  MMC1.Open(file_canzone(*this, Index));
+  MMC1.Notify = false;
+  MMC1.Play();
+  Set_Write();
+}
+
+void frmGioco::MMC1_Done(int NotifyCode) {
+  if (NotifyCode != 1 || !all[0].checked()) return;
+  const int n = numero_canzoni(*this);
+  if (n == 0) return;
+  if (s.modo_musica == n) s.modo_musica = 0;
+  ++s.modo_musica;
+  if (s.modo_musica == 1) {
+    canzoni[n].setChecked(false);
+  } else {
+    canzoni[s.modo_musica - 1].setChecked(false);
+  }
+  canzoni[s.modo_musica].setChecked(true);
+  MMC1.Close();
+  MMC1.Open(file_canzone(*this, s.modo_musica));
+  MMC1.Play();
+}
+
+void frmGioco::menu_music_Click() { Text4->setVisible(false); }
+
+}  // namespace borlanda
