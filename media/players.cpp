@@ -5,6 +5,8 @@
 #include <QMetaObject>
 #include <QObject>
 #include <algorithm>
+#include <cstring>
+#include <fstream>
 
 #include "table/toolkit/runtime.h"
 
@@ -108,6 +110,7 @@ const SongPlayer* g_in_riproduzione = nullptr;
 SongPlayer* g_in_ascolto = nullptr;
 // Made on the window's thread; the mixer's thread posts the end of a song to it.
 QObject* g_postino = nullptr;
+constexpr int kTestaMidi = 14;  // "MThd", its length, format, tracks, division
 
 // On the window's thread. Stale notices (a song stopped, or replaced by the
 // next one before the notice arrived) find the music still playing, or no one
@@ -123,6 +126,31 @@ void consegna_fine_brano() {
 // On the mixer's thread: no mixer call here, only a hand-over.
 void fine_brano_sul_mixer() {
   QMetaObject::invokeMethod(g_postino, &consegna_fine_brano, Qt::QueuedConnection);
+}
+
+// The mixer takes any file named .mid as a song and "plays" one it cannot
+// read by ending it at once; that end would move sequential mode on, and with
+// no readable song it would never rest. So a song must at least be a Standard
+// MIDI File: its header, then a whole track chunk.
+bool file_midi(const std::filesystem::path& file) {
+  std::ifstream f(file, std::ios::binary);
+  char testa[kTestaMidi];
+  if (!f.read(testa, kTestaMidi)) return false;
+  auto numero = [&testa](int da) {
+    uint32_t n = 0;
+    for (int i = da; i < da + 4; ++i) n = n << 8 | static_cast<unsigned char>(testa[i]);
+    return n;
+  };
+  const uint32_t lunghezza_testa = numero(4);
+  if (std::memcmp(testa, "MThd", 4) != 0 || lunghezza_testa < 6) return false;
+  // The first track chunk follows the header.
+  const uint64_t traccia = 8ull + lunghezza_testa;
+  if (!f.seekg(static_cast<std::streamoff>(traccia)) || !f.read(testa, 8) ||
+      std::memcmp(testa, "MTrk", 4) != 0)
+    return false;
+  const uint64_t fine_traccia = traccia + 8 + numero(4);
+  f.seekg(0, std::ios::end);
+  return static_cast<uint64_t>(f.tellg()) >= fine_traccia;
 }
 
 }  // namespace
@@ -151,7 +179,7 @@ void SongPlayer::Close() {
 bool SongPlayer::Open(const std::filesystem::path& file) {
   Close();
   impl_->file = file;
-  if (!audio_pronto()) return false;
+  if (!audio_pronto() || !file_midi(file)) return false;
   impl_->musica = Mix_LoadMUS(file.c_str());
   return impl_->musica != nullptr;
 }

@@ -1,0 +1,107 @@
+// Sound effects: each effect is its own stretch of the recording, and the
+// Card rustle check mark silences them all, from the dealer draw on.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <sstream>
+
+#include "media_files.h"
+#include "support/harness.h"
+
+namespace borlanda {
+namespace {
+
+using prova::Impostazioni;
+using prova::Tavolo;
+using Tratto = media::WavePlayer::Tratto;
+
+const std::vector<Tratto> kTratti = {
+    {0, 160}, {160, 2320}, {2320, 2500}, {2500, 3180}, {3180, 4000}};
+
+std::string riga_impostazioni(const Tavolo& t, int n) {
+  std::istringstream f(t.leggi_impostazioni());
+  std::string r;
+  for (int i = 0; i <= n; ++i) std::getline(f, r);
+  return r;
+}
+
+Impostazioni fruscio(int valore) {
+  Impostazioni imp;
+  imp.file_impostazioni = " 2 \r\nA\r\nB\r\nC\r\nD\r\n " + std::to_string(valore) + " \r\n";
+  return imp;
+}
+
+TEST(Effects, EachEffectPlaysItsStretchOfTheRecording) {
+  Tavolo t;
+  prova::scrivi_wav(t.cartella / "sounds" / "complessivo.wav", 4000);
+  t.carica();
+  ASSERT_TRUE(t.g->MMCw.aperto());
+  for (int n = 0; n <= 4; ++n) t.g->suona(n);
+  EXPECT_EQ(t.g->MMCw.richieste(), kTratti);
+  EXPECT_EQ(t.g->MMCw.avviati(), 5) << "every stretch reaches the mixer, side by side";
+}
+
+TEST(Effects, WithoutTheRecordingTheGameGoesOnSilent) {
+  Tavolo t;
+  t.carica();
+  EXPECT_FALSE(t.g->MMCw.aperto());
+  for (int n = 0; n <= 4; ++n) t.g->suona(n);
+  EXPECT_EQ(t.g->MMCw.avviati(), 0);
+  EXPECT_TRUE(t.rt.messaggi().empty());
+}
+
+TEST(CardRustle, TheCheckMarkDecidesFromTheNextEffectOn) {
+  Tavolo t(fruscio(0));
+  t.carica();
+  EXPECT_TRUE(t.g->menu_card_rustle[0].checked());
+  for (int n = 0; n <= 4; ++n) t.g->suona(n);
+  EXPECT_TRUE(t.g->MMCw.richieste().empty());
+
+  t.g->Text4->setVisible(true);
+  t.g->menu_card_rustle[1].scegli();
+  EXPECT_FALSE(t.g->Text4->visible());
+  EXPECT_FALSE(t.g->menu_card_rustle[0].checked());
+  EXPECT_TRUE(t.g->menu_card_rustle[1].checked());
+  EXPECT_EQ(t.s().opzione_fruscio, 1);
+  EXPECT_EQ(riga_impostazioni(t, 5), " 1 \r");
+  t.g->suona(0);
+  EXPECT_EQ(t.g->MMCw.richieste(), std::vector<Tratto>{kTratti[0]});
+
+  t.g->menu_card_rustle[0].scegli();
+  EXPECT_EQ(riga_impostazioni(t, 5), " 0 \r");
+  t.g->suona(1);
+  EXPECT_EQ(t.g->MMCw.richieste().size(), 1u);
+}
+
+// End of a hand: the loop waits for the Game menu.
+bool fine_mano(Tavolo& t) {
+  return t.s().carte_giocate == 40 && t.g->menu_NewGame->enabled() && !t.rt.timer_in_corso() &&
+         !t.s().continua && !t.s().nuova_partita && !t.g->menu_replay->checked();
+}
+
+TEST(CardRustle, NoSilencesTheDrawTheDealAndThePlayAndYesBringsThemBack) {
+  Tavolo t(fruscio(0));
+  t.carica();
+  t.esegui_copione(
+      {
+          {[&] { return fine_mano(t); },
+           [&] {
+             EXPECT_TRUE(t.g->MMCw.richieste().empty())
+                 << "dealer draw, deal and forty cards played, all silent";
+             t.g->menu_card_rustle[1].scegli();
+             t.g->menu_continue->scegli();
+           }},
+          {[&] { return fine_mano(t); }, [] {}},
+      },
+      [&] { return t.utente_automatico(); });
+  // Forty cards dealt and forty played, at least.
+  const auto& r = t.g->MMCw.richieste();
+  EXPECT_GE(std::count(r.begin(), r.end(), kTratti[0]), 80);
+  for (const Tratto& x : r)
+    EXPECT_NE(std::find(kTratti.begin(), kTratti.end(), x), kTratti.end())
+        << x.from_ms << ".." << x.to_ms;
+}
+
+}  // namespace
+}  // namespace borlanda

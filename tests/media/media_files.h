@@ -1,0 +1,86 @@
+#pragma once
+// Tiny recordings and songs written by the tests themselves.
+
+#include <chrono>
+#include <cmath>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "table/toolkit/runtime.h"
+
+namespace borlanda::prova {
+
+inline void aggiungi_le(std::string& b, uint32_t v, int byte) {
+  for (int i = 0; i < byte; ++i) b.push_back(static_cast<char>((v >> (8 * i)) & 0xFF));
+}
+
+inline void aggiungi_be(std::string& b, uint32_t v, int byte) {
+  for (int i = byte - 1; i >= 0; --i) b.push_back(static_cast<char>((v >> (8 * i)) & 0xFF));
+}
+
+inline void scrivi(const std::filesystem::path& file, const std::string& dati) {
+  std::filesystem::create_directories(file.parent_path());
+  std::ofstream(file, std::ios::binary) << dati;
+}
+
+// A mono 16-bit PCM recording of a steady tone, `ms` long.
+inline void scrivi_wav(const std::filesystem::path& file, int ms, int frequenza = 44100) {
+  const uint32_t campioni = static_cast<uint32_t>(int64_t{ms} * frequenza / 1000);
+  std::string b = "RIFF";
+  aggiungi_le(b, 36 + campioni * 2, 4);
+  b += "WAVEfmt ";
+  aggiungi_le(b, 16, 4);
+  aggiungi_le(b, 1, 2);  // PCM
+  aggiungi_le(b, 1, 2);  // mono
+  aggiungi_le(b, static_cast<uint32_t>(frequenza), 4);
+  aggiungi_le(b, static_cast<uint32_t>(frequenza * 2), 4);
+  aggiungi_le(b, 2, 2);
+  aggiungi_le(b, 16, 2);
+  b += "data";
+  aggiungi_le(b, campioni * 2, 4);
+  for (uint32_t i = 0; i < campioni; ++i) {
+    const double v = 8000 * std::sin(2 * M_PI * 440 * i / frequenza);
+    aggiungi_le(b, static_cast<uint32_t>(static_cast<int16_t>(v)), 2);
+  }
+  scrivi(file, b);
+}
+
+// A Standard MIDI File with one short piano note.
+inline void scrivi_midi(const std::filesystem::path& file, uint8_t nota = 60) {
+  constexpr uint32_t kTickPerSemiminima = 480;
+  const std::string traccia{'\x00', '\xC0', '\x00',  // piano
+                            '\x00', '\x90', static_cast<char>(nota),
+                            '\x64',  // note on
+                            '\x30', '\x80', static_cast<char>(nota),
+                            '\x00',  // 48 ticks later (50 ms) off
+                            '\x00', '\xFF', '\x2F',
+                            '\x00'};  // end of track
+  std::string b = "MThd";
+  aggiungi_be(b, 6, 4);
+  aggiungi_be(b, 0, 2);  // one track
+  aggiungi_be(b, 1, 2);
+  aggiungi_be(b, kTickPerSemiminima, 2);
+  b += "MTrk";
+  aggiungi_be(b, static_cast<uint32_t>(traccia.size()), 4);
+  scrivi(file, b + traccia);
+}
+
+// The end of a song comes from the mixer's thread in real time: pumps real
+// events until `fatto` holds; false when the bound passes first.
+inline bool attendi_davvero(tk::Runtime& rt, const std::function<bool()>& fatto,
+                            std::chrono::milliseconds limite = std::chrono::seconds(30)) {
+  const auto fine = std::chrono::steady_clock::now() + limite;
+  for (;;) {
+    rt.pump();
+    if (fatto()) return true;
+    if (std::chrono::steady_clock::now() > fine) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+}
+
+}  // namespace borlanda::prova

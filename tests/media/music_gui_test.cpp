@@ -1,0 +1,314 @@
+// The Music menu: the songs found in the music folder, None, one song played
+// once, SEQUENTIAL MODE wrapping from the last song to the first, the mode
+// restored at start-up, and folders with no song or a song that cannot play.
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QMenu>
+#include <chrono>
+#include <sstream>
+#include <thread>
+
+#include "media/music_folder.h"
+#include "media_files.h"
+#include "support/harness.h"
+
+namespace borlanda {
+namespace {
+
+using prova::Impostazioni;
+using prova::Tavolo;
+namespace fs = std::filesystem;
+using Nomi = std::vector<std::string>;
+
+constexpr auto kBreve = std::chrono::milliseconds(300);
+
+Impostazioni musica(int modo, std::optional<fs::path> cartella = {}) {
+  Impostazioni imp;
+  imp.file_impostazioni = " 2 \r\nA\r\nB\r\nC\r\nD\r\n 1 \r\n " + std::to_string(modo) + " \r\n";
+  imp.cartella = cartella;
+  return imp;
+}
+
+std::string modo_salvato(const Tavolo& t) {
+  std::istringstream f(t.leggi_impostazioni());
+  std::string r;
+  for (int i = 0; i <= 6; ++i) std::getline(f, r);
+  return r;
+}
+
+// The listing given in the test's order; the songs that are named in it are
+// written as tiny playable files.
+void con_canzoni(Tavolo& t, const Nomi& nomi) {
+  for (size_t i = 0; i < nomi.size(); ++i)
+    if (nomi[i].ends_with(".mid")) prova::scrivi_midi(t.cartella / "music" / nomi[i], 60 + i);
+  t.g->elenca_cartella = [nomi](const fs::path&) { return nomi; };
+}
+
+fs::path canzone(const Tavolo& t, const std::string& nome) { return t.cartella / "music" / nome; }
+
+Nomi voci_musica(Tavolo& t) {
+  Nomi v;
+  for (const QAction* a : t.g->menu_music->menu()->actions())
+    if (a->isVisible()) v.push_back(a->text().toStdString());
+  return v;
+}
+
+// Which of None, SEQUENTIAL MODE and the songs carry a mark, as "N", "S" and
+// the song numbers.
+std::string segni(Tavolo& t) {
+  std::string s;
+  if (t.g->nomusic[0].checked()) s += "N";
+  if (t.g->all[0].checked()) s += "S";
+  for (int k = 1; k <= t.g->canzoni.ubound(); ++k)
+    if (t.g->canzoni[k].checked()) s += std::to_string(k);
+  return s;
+}
+
+TEST(MusicMenu, SongsAreListedUpToTheFirstNameWithoutDotMid) {
+  Nomi trecento;
+  for (int i = 1; i <= 300; ++i) trecento.push_back("s" + std::to_string(i) + ".mid");
+  Nomi primi_255;
+  for (int i = 1; i <= 255; ++i) primi_255.push_back("s" + std::to_string(i));
+  struct Caso {
+    const char* nome;
+    Nomi elenco;
+    Nomi titoli;
+  };
+  const Caso casi[] = {
+      {"a text file ends the listing", {"b.mid", "readme.txt", "c.mid"}, {"b"}},
+      {"the extension is exact case", {"tune.mid", "Song.MID", "x.mid"}, {"tune"}},
+      {"cut before the first .mid", {"a.mid.bak", "b.midi", "c d.mid"}, {"a", "b", "c d"}},
+      {"at most 255 songs", trecento, primi_255},
+      {"a first name without .mid", {"Song.MID", "a.mid"}, {}},
+      {"an empty folder", {}, {}},
+  };
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.nome);
+    Tavolo t;
+    t.g->elenca_cartella = [&c](const fs::path&) { return c.elenco; };
+    t.carica();
+    Nomi atteso = {"None", "SEQUENTIAL MODE"};
+    atteso.insert(atteso.end(), c.titoli.begin(), c.titoli.end());
+    EXPECT_EQ(voci_musica(t), atteso);
+    if (c.titoli.empty()) {
+      EXPECT_FALSE(t.g->canzoni[1].visible()) << "the empty song item is hidden";
+      continue;
+    }
+    // The last item answers like the first, and plays its caption with ".mid".
+    const int n = t.g->canzoni.ubound();
+    t.g->canzoni[n].scegli();
+    EXPECT_EQ(segni(t), std::to_string(n));
+    EXPECT_EQ(t.g->MMC1.file(), canzone(t, c.titoli.back() + ".mid"));
+  }
+}
+
+TEST(MusicMenu, TheFolderListingTakesOnlyOrdinaryVisibleFiles) {
+  QTemporaryDir dir;
+  const fs::path cartella = dir.path().toStdString();
+  prova::scrivi(cartella / "a.mid", "x");
+  prova::scrivi(cartella / ".nascosta.mid", "x");
+  fs::create_directories(cartella / "sotto.mid");
+  fs::create_symlink(cartella / "a.mid", cartella / "link.mid");
+  Nomi nomi = media::elenca_file_ordinari(cartella);
+  std::sort(nomi.begin(), nomi.end());
+  EXPECT_EQ(nomi, (Nomi{"a.mid", "link.mid"}));
+  EXPECT_TRUE(media::elenca_file_ordinari(cartella / "missing").empty());
+}
+
+TEST(MusicMenu, NoneOneSongAndSequentialModeMoveTheMarksAndSaveTheMode) {
+  Tavolo t;
+  con_canzoni(t, {"a.mid", "b.mid"});
+  t.carica();
+  GameState& s = t.s();
+  EXPECT_EQ(segni(t), "N");
+  EXPECT_TRUE(t.g->MMC1.avviati().empty());
+
+  t.g->canzoni[2].scegli();
+  EXPECT_EQ(segni(t), "2");
+  EXPECT_EQ(s.modo_musica, 0);
+  EXPECT_EQ(modo_salvato(t), " 0 \r") << "a single song is not restored at the next start";
+  EXPECT_TRUE(t.g->MMC1.in_riproduzione());
+  EXPECT_EQ(t.g->MMC1.file(), canzone(t, "b.mid"));
+
+  t.g->all[0].scegli();
+  EXPECT_EQ(segni(t), "S1");
+  EXPECT_EQ(s.modo_musica, 1);
+  EXPECT_EQ(modo_salvato(t), " 101 \r");
+  EXPECT_EQ(t.g->MMC1.file(), canzone(t, "a.mid"));
+
+  // Each end moves on, from the last song back to the first.
+  t.g->MMC1_Done(1);
+  EXPECT_EQ(segni(t), "S2");
+  EXPECT_EQ(s.modo_musica, 2);
+  t.g->MMC1_Done(1);
+  EXPECT_EQ(segni(t), "S1");
+  EXPECT_EQ(s.modo_musica, 1);
+  // Only a completed song moves it.
+  t.g->MMC1_Done(2);
+  t.g->MMC1_Done(4);
+  EXPECT_EQ(segni(t), "S1");
+
+  // Chosen again while on, the sequence starts again at song 1.
+  t.g->MMC1_Done(1);
+  t.g->all[0].scegli();
+  EXPECT_EQ(segni(t), "S1");
+  EXPECT_EQ(s.modo_musica, 1);
+  EXPECT_EQ(t.g->MMC1.file(), canzone(t, "a.mid"));
+
+  t.g->nomusic[0].scegli();
+  EXPECT_EQ(segni(t), "N");
+  EXPECT_EQ(s.modo_musica, 0);
+  EXPECT_EQ(modo_salvato(t), " 0 \r");
+  EXPECT_FALSE(t.g->MMC1.in_riproduzione());
+  const size_t avviati = t.g->MMC1.avviati().size();
+  t.g->MMC1_Done(1);
+  EXPECT_EQ(t.g->MMC1.avviati().size(), avviati) << "no sequence without its mark";
+
+  t.g->Text4->setVisible(true);
+  t.g->menu_music->scegli();
+  EXPECT_FALSE(t.g->Text4->visible());
+  EXPECT_EQ(segni(t), "N");
+}
+
+TEST(MusicMenu, SequentialModeWrapsOnTheRealEndsOfTheSongs) {
+  struct Caso {
+    Nomi canzoni;
+    Nomi suonate;
+  };
+  const Caso casi[] = {
+      {{"a.mid", "b.mid"}, {"a.mid", "b.mid", "a.mid"}},
+      {{"a.mid"}, {"a.mid", "a.mid"}},  // one song, again and again
+  };
+  for (const Caso& c : casi) {
+    Tavolo t;
+    con_canzoni(t, c.canzoni);
+    t.carica();
+    t.g->all[0].scegli();
+    ASSERT_TRUE(prova::attendi_davvero(
+        t.rt, [&] { return t.g->MMC1.avviati().size() == c.suonate.size(); }));
+    std::vector<fs::path> attese;
+    for (const auto& n : c.suonate) attese.push_back(canzone(t, n));
+    EXPECT_EQ(t.g->MMC1.avviati(), attese);
+    EXPECT_EQ(segni(t), "S1");
+    EXPECT_EQ(t.s().modo_musica, 1);
+  }
+}
+
+TEST(MusicMenu, ASingleSongPlaysOnce) {
+  Tavolo t;
+  con_canzoni(t, {"a.mid", "b.mid"});
+  t.carica();
+  t.g->canzoni[1].scegli();
+  ASSERT_TRUE(prova::attendi_davvero(t.rt, [&] { return !t.g->MMC1.in_riproduzione(); }));
+  prova::attendi_davvero(
+      t.rt, [] { return false; }, kBreve);
+  EXPECT_EQ(t.g->MMC1.avviati(), std::vector<fs::path>{canzone(t, "a.mid")});
+  EXPECT_EQ(segni(t), "1");
+}
+
+TEST(MusicMenu, StartUpRestoresTheSavedMode) {
+  struct Caso {
+    int salvato;
+    std::string segni;
+    int modo_dopo;
+    bool suona;
+  };
+  const Caso casi[] = {
+      {0, "N", 0, false}, {101, "S1", 1, true}, {7, "", 7, false},  // neither: no mark and no music
+  };
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.salvato);
+    Tavolo t(musica(c.salvato));
+    con_canzoni(t, {"a.mid", "b.mid"});
+    t.carica();
+    EXPECT_EQ(segni(t), c.segni);
+    EXPECT_EQ(t.s().modo_musica, c.modo_dopo);
+    EXPECT_EQ(t.g->MMC1.in_riproduzione(), c.suona);
+    if (c.suona) {
+      EXPECT_EQ(t.g->MMC1.file(), canzone(t, "a.mid"));
+    }
+  }
+}
+
+TEST(MusicMenu, TheEndOfASongArrivesInsideTheGamesWait) {
+  Tavolo t(musica(101));
+  con_canzoni(t, {"a.mid", "b.mid"});
+  t.carica();
+  const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  bool attesa_utente = false;
+  t.gioca([&] {
+    if (t.g->MMC1.avviati().size() == 2 || std::chrono::steady_clock::now() > limite) {
+      t.rt.ferma();
+      return true;
+    }
+    if (t.rt.timer_in_corso()) return false;
+    // The dealer draw waits for a click that never comes; the song goes on in
+    // real time meanwhile.
+    attesa_utente = true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    return true;
+  });
+  EXPECT_TRUE(attesa_utente);
+  EXPECT_EQ(t.s().fase, kFaseScelta);
+  ASSERT_EQ(t.g->MMC1.avviati().size(), 2u);
+  EXPECT_EQ(segni(t), "S2");
+  EXPECT_EQ(t.s().modo_musica, 2);
+}
+
+TEST(MusicMenu, WithNoSongNothingPlaysAndNothingFails) {
+  QTemporaryDir vuota;
+  const fs::path con_cartella_vuota = vuota.path().toStdString();
+  fs::create_directories(con_cartella_vuota / "music");
+  QTemporaryDir senza;
+  const fs::path senza_cartella = senza.path().toStdString();
+  for (const fs::path& programma : {con_cartella_vuota, senza_cartella}) {
+    SCOPED_TRACE(programma.string());
+    {
+      Tavolo t(musica(0, programma));
+      t.carica();
+      EXPECT_FALSE(t.g->canzoni[1].visible());
+      EXPECT_EQ(segni(t), "N");
+      t.g->canzoni[1].scegli();  // hidden: cannot be chosen
+      EXPECT_EQ(segni(t), "N");
+      t.g->all[0].scegli();
+      EXPECT_EQ(segni(t), "S");
+      EXPECT_EQ(t.s().modo_musica, 0);
+      EXPECT_EQ(modo_salvato(t), " 101 \r");
+      t.g->MMC1_Done(1);
+      EXPECT_TRUE(t.g->MMC1.avviati().empty());
+    }
+    Tavolo t(musica(101, programma));
+    t.carica();
+    EXPECT_EQ(segni(t), "S");
+    EXPECT_TRUE(t.g->MMC1.avviati().empty());
+    t.g->nomusic[0].scegli();
+    EXPECT_EQ(segni(t), "N");
+    EXPECT_TRUE(t.rt.messaggi().empty());
+  }
+}
+
+TEST(MusicMenu, ASongThatCannotPlayIsSilenceAndTheSequenceRestsThere) {
+  Tavolo t;
+  con_canzoni(t, {"rotto.mid", "b.mid"});
+  prova::scrivi(t.cartella / "music" / "rotto.mid", "not a song at all");
+  t.carica();
+  t.g->all[0].scegli();
+  EXPECT_EQ(segni(t), "S1");
+  prova::attendi_davvero(
+      t.rt, [] { return false; }, kBreve);
+  EXPECT_EQ(segni(t), "S1");
+  EXPECT_TRUE(t.g->MMC1.avviati().empty());
+  EXPECT_FALSE(t.g->MMC1.in_riproduzione());
+
+  t.g->canzoni[2].scegli();
+  EXPECT_TRUE(t.g->MMC1.in_riproduzione());
+  fs::remove(t.cartella / "music" / "b.mid");
+  t.g->canzoni[2].scegli();
+  EXPECT_FALSE(t.g->MMC1.in_riproduzione()) << "a song gone since start-up is silence too";
+  EXPECT_EQ(segni(t), "2");
+}
+
+}  // namespace
+}  // namespace borlanda
