@@ -1,0 +1,95 @@
+// The declaration box of the player to move: its place beside each seat and
+// its entries.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "game/hand_support.h"
+
+namespace borlanda {
+namespace {
+
+using prova::Tavolo;
+
+class DeclarationsBox : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    t.carica();
+    prova::misura_tavolo(t);
+    t.g->testo->setVisible(false);
+    // As the activation sizes them.
+    for (int i = 1; i <= 4; ++i) t.g->TxtAccuso[i].setWidth(2 * s.larg_carta);
+  }
+  Tavolo t;
+  GameState& s = t.s();
+};
+
+std::string voce(const std::string& testo) { return testo + std::string(34 - testo.size(), ' '); }
+
+TEST_F(DeclarationsBox, PlaceAndEntriesForEachSeat) {
+  struct Caso {
+    uint8_t seat;
+    std::array<uint8_t, 5> accusi;
+    std::string testo;
+  };
+  const Caso casi[] = {
+      {1, {0, 4, 0, 0, 0}, voce("Buongioco of aces (-Spade)")},
+      {2,
+       {0, 7, 8, 0, 7},
+       voce("Napoletana with Denari") + voce("Four two") + voce("Napoletana with Spade")},
+      {3, {0, 0, 0, 8, 0}, voce("Four three")},
+      {4,
+       {0, 1, 2, 3, 0},
+       voce("Buongioco of aces (-Denari)") + voce("Buongioco of two (-Coppe)") +
+           voce("Buongioco of three (-Bastoni)")},
+  };
+  const double cx = s.centro_x, cy = s.centro_y, h = s.alt_carta;
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(int(c.seat));
+    tk::TextBox& box = t.g->TxtAccuso[c.seat];
+    EXPECT_FALSE(box.visible()) << "hidden until its turn";
+    s.accusi[c.seat] = c.accusi;
+    s.giocatore = c.seat;
+    t.g->dichiaro_accuso();
+
+    const double W = box.width(), H = box.height();
+    EXPECT_NEAR(W, 2 * s.larg_carta, 1e-4);
+    double x = 0, y = 0;
+    switch (c.seat) {
+      case 1:
+        x = cx - W / 2, y = 2 * cy - h - 24 - H;
+        break;
+      case 2:
+        x = 2 * cx - h - 30 - W, y = cy - H / 2;
+        break;
+      case 3:
+        x = cx - W / 2, y = h + 30;
+        break;
+      case 4:
+        x = h + 30, y = cy - H / 2;
+        break;
+    }
+    EXPECT_NEAR(box.left(), x, 1e-4);
+    EXPECT_NEAR(box.top(), y, 1e-4);
+    EXPECT_TRUE(box.visible());
+    EXPECT_EQ(box.text(), c.testo);
+  }
+  t.foto("declaration_boxes");
+}
+
+// A player without declarations has no box; it keeps whatever it held.
+TEST_F(DeclarationsBox, NothingToDeclareShowsNothing) {
+  tk::TextBox& box = t.g->TxtAccuso[2];
+  box.setText("earlier");
+  box.move(10, 20);
+  s.giocatore = 2;
+  t.g->dichiaro_accuso();
+  EXPECT_FALSE(box.visible());
+  EXPECT_EQ(box.text(), "earlier");
+  EXPECT_EQ(box.left(), 10);
+  EXPECT_EQ(box.top(), 20);
+}
+
+}  // namespace
+}  // namespace borlanda

@@ -1,0 +1,54 @@
+#pragma once
+// Helpers for the tests of a hand on the table: the table measured as its
+// activation measures it, every paced pause as it ends, and a known deal.
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <functional>
+#include <initializer_list>
+#include <vector>
+
+#include "game/hand_layout.h"
+#include "support/harness.h"
+
+namespace borlanda::prova {
+
+// The centre and the card size, as the activation measures them.
+inline void misura_tavolo(Tavolo& t) {
+  GameState& s = t.s();
+  s.centro_x = static_cast<float>(t.g->form.scaleWidth() / 2);
+  s.centro_y = static_cast<float>(t.g->form.scaleHeight() / 2);
+  s.larg_carta = static_cast<float>(t.g->carta[0].width());
+  s.alt_carta = static_cast<float>(t.g->carta[0].height());
+}
+
+// Calls `fatto` with the length of every paced pause as it ends, before the
+// program sees its end.
+inline void osserva_pause(Tavolo& t, std::function<void(int ms)> fatto) {
+  t.g->Timer1->on_tick([&t, fatto = std::move(fatto)] {
+    fatto(t.g->Timer1->interval());
+    t.g->Timer1_Timer();
+  });
+}
+
+// Paced pauses at the Middle play rate.
+constexpr int kMs02 = 305, kMs05 = 762, kMs1 = 1525, kMs2 = 3050;
+
+// A deck whose receivers get the four given hands of ten, in dealing order.
+inline std::array<int16_t, 41> mazzo_di(std::initializer_list<int> carte) {
+  std::array<int16_t, 41> m{};
+  int i = 1;
+  for (int c : carte) m[i++] = static_cast<int16_t>(c);
+  return m;
+}
+
+inline bool vicino(double a, double b) { return std::abs(a - b) < 1e-6; }
+
+// True when picture c stands at slot i of the user's row.
+inline bool nel_posto(Tavolo& t, uint8_t c, int i) {
+  const PostoInMano p = posto_in_mano(t.s(), 1, i);
+  return vicino(t.g->carta[c].left(), p.x) && vicino(t.g->carta[c].top(), p.y);
+}
+
+}  // namespace borlanda::prova
