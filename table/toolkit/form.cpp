@@ -183,9 +183,11 @@ void Form::disegna(QImage& su, const Operazione& op) const {
     p.drawPixmap(QRectF(f->x * ux_, f->y * uy_, f->w * ux_, f->h * uy_), *f->immagine,
                  QRectF(f->immagine->rect()));
   } else if (const auto* t = std::get_if<Testo>(&op)) {
-    p.setRenderHint(QPainter::TextAntialiasing);
     p.scale(ux_, uy_);
-    const QFont font = font_di_stampa(t->punti);
+    // Unsmoothed: a text printed again at the same place in another colour
+    // (the name of the player to move) must cover the earlier print exactly.
+    QFont font = font_di_stampa(t->punti);
+    font.setStyleStrategy(QFont::NoAntialias);
     p.setFont(font);
     p.setPen(bgr(t->colore));
     const QFontMetricsF m = metriche_di_stampa(t->punti);
