@@ -1,0 +1,336 @@
+// The user's mouse on the cards and the signal list: follow suit, the lock,
+// the lifted card and the signal handshake, through the real widgets.
+
+#include <gtest/gtest.h>
+
+#include <QWidget>
+#include <vector>
+
+#include "table/motion_support.h"
+
+namespace borlanda {
+namespace {
+
+using prova::Copione;
+using prova::Tavolo;
+
+// Denari 3, 7, 9; Coppe Ace, 5, Knave; Bastoni 2, 6; Spade 4, King.
+constexpr std::array<uint8_t, 11> kMano = {0, 3, 7, 9, 11, 15, 18, 22, 26, 34, 40};
+
+class CardInput : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    t.carica();
+    prova::misura(t);
+    s.fattore_velocita = 20;  // Middle: one unit is 1525 ms
+    prepara();
+  }
+  // The hand dealt and laid out, the user free to play.
+  void prepara() {
+    s.blocco_mouse = kLibero;
+    s.carta_giocata = 0;
+    s.carta_sollevata = 0;
+    s.posto_scelto = 0;
+    s.segnale = {};
+    s.stato_lista = "";
+    for (int i = 1; i <= kCarteInMano; ++i) {
+      const uint8_t c = kMano[i];
+      s.carte_giocatore[1][i] = c;
+      t.g->carta[c].move(x_posto(i), y_mano());
+      t.g->carta[c].setTag("jolly");
+      t.g->carta[c].zOrder(0);
+    }
+  }
+  double x_posto(int i) const {
+    return s.centro_x - 2.8 * s.larg_carta + (i - 1) * s.larg_carta / 2;
+  }
+  double y_mano() const { return 2 * s.centro_y - s.alt_carta - 20; }
+  void gioca_in_mano(int posto) {
+    const uint8_t c = s.carte_giocatore[1][posto];
+    s.carte_giocatore[1][posto] = static_cast<uint8_t>(c + kGiocata);
+    t.g->carta[c].setTag("");
+  }
+  // The widget seen at a grid point of the table.
+  QWidget* visto_a(double x, double y) {
+    const tk::Form& f = t.g->form;
+    return f.table()->childAt(static_cast<int>(x * f.pixelPerUnitaX()),
+                              static_cast<int>(y * f.pixelPerUnitaY()));
+  }
+
+  Tavolo t;
+  GameState& s = t.s();
+};
+
+TEST_F(CardInput, FollowSuitAcceptsOrRefusesWithTheLedSuitsName) {
+  struct Caso {
+    const char* cosa;
+    uint8_t primo, uscita;
+    std::vector<int> posti_giocati;
+    uint8_t cliccata;
+    bool accettata;
+    const char* messaggio;
+  };
+  const Caso casi[] = {
+      {"the user leads: any card, whatever the table still holds", 1, 25, {}, 34, true, ""},
+      {"holds the led suit, plays another", 2, 12, {}, 7, false, "You have Coppe"},
+      {"holds the led suit, plays another (Spade)", 4, 35, {}, 15, false, "You have Spade"},
+      {"follows suit", 3, 12, {}, 18, true, ""},
+      {"led suit played out: any card", 2, 23, {7, 8}, 3, true, ""},
+  };
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.cosa);
+    prepara();
+    for (int p : c.posti_giocati) gioca_in_mano(p);
+    s.primo_di_mano = c.primo;
+    s.carte_in_tavola = {};
+    s.carte_in_tavola[c.primo] = c.uscita;
+    s.posto_scelto = 0;
+    const auto mano_prima = s.carte_giocatore[1];
+    const size_t messaggi_prima = t.rt.messaggi().size();
+
+    t.clic(t.g->carta[c.cliccata]);
+
+    int posto = 0;
+    for (int i = 1; i <= kCarteInMano; ++i)
+      if (kMano[i] == c.cliccata) posto = i;
+    if (c.accettata) {
+      EXPECT_EQ(s.carta_giocata, c.cliccata);
+      EXPECT_EQ(s.posto_scelto, posto);
+      EXPECT_EQ(s.carte_giocatore[1][posto], c.cliccata + kGiocata);
+      EXPECT_EQ(t.g->carta[c.cliccata].tag(), "");
+      EXPECT_EQ(t.rt.messaggi().size(), messaggi_prima);
+    } else {
+      EXPECT_EQ(s.carta_giocata, 0);
+      EXPECT_EQ(s.carte_giocatore[1], mano_prima);
+      EXPECT_EQ(t.g->carta[c.cliccata].tag(), "jolly");
+      ASSERT_EQ(t.rt.messaggi().size(), messaggi_prima + 1);
+      EXPECT_EQ(t.rt.messaggi().back(), c.messaggio);
+    }
+    // The card is moved by the table, not by the click.
+    EXPECT_DOUBLE_EQ(t.g->carta[c.cliccata].top(), t.g->carta[kMano[1]].top());
+  }
+}
+
+TEST_F(CardInput, ClicksThatMayNotPlayAreIgnoredSilently) {
+  s.primo_di_mano = 1;
+
+  s.blocco_mouse = kBloccato;
+  t.clic(t.g->carta[11]);
+  EXPECT_EQ(s.carta_giocata, 0) << "locked";
+
+  s.blocco_mouse = kLibero;
+  t.g->carta[25].move(s.centro_x + 3, s.centro_y + 3);  // a card on the table
+  t.clic(t.g->carta[25]);
+  EXPECT_EQ(s.carta_giocata, 0) << "not a card of the hand";
+
+  // Two clicks before the hand loop sees the first: only the first plays.
+  t.clic(t.g->carta[11]);
+  t.clic(t.g->carta[15]);
+  EXPECT_EQ(s.carta_giocata, 11);
+  EXPECT_EQ(s.carte_giocatore[1][4], 11 + kGiocata);
+  EXPECT_EQ(s.carte_giocatore[1][5], 15);
+  EXPECT_EQ(t.g->carta[15].tag(), "jolly");
+  EXPECT_TRUE(t.rt.messaggi().empty());
+}
+
+TEST_F(CardInput, AnyPressHidesTheRulesAndAboutPanels) {
+  for (Qt::MouseButton b : {Qt::LeftButton, Qt::MiddleButton}) {
+    t.g->Text2->setVisible(true);
+    t.g->Text4->setVisible(true);
+    s.blocco_mouse = kBloccato;
+    t.clic(t.g->carta[22], b);
+    EXPECT_FALSE(t.g->Text2->visible());
+    EXPECT_FALSE(t.g->Text4->visible());
+  }
+  s.blocco_mouse = kLibero;
+  s.primo_di_mano = 1;
+  t.clic(t.g->carta[22], Qt::MiddleButton);
+  EXPECT_EQ(s.carta_giocata, 0) << "the middle button plays nothing";
+}
+
+// A right press lifts a card of the fan to the front; the release lays the
+// hand out again with a one-unit pause in which the hand stays locked, then
+// gives back the lock as it was.
+TEST_F(CardInput, RightPressLiftsAndReleaseRelaysTheHandKeepingTheLock) {
+  for (const int16_t blocco : {kLibero, kBloccato}) {
+    SCOPED_TRACE(blocco == kLibero ? "the user's turn" : "another seat's turn");
+    prepara();
+    s.blocco_mouse = blocco;
+    s.primo_di_mano = 1;
+    tk::Picture& terza = t.g->carta[kMano[3]];
+    tk::Picture& quarta = t.g->carta[kMano[4]];
+    // The right half of slot 3 lies under slot 4.
+    const double x = x_posto(4) + s.larg_carta / 4, y = y_mano() + s.alt_carta / 2;
+    ASSERT_EQ(visto_a(x, y), quarta.widget());
+
+    t.premi(terza, Qt::RightButton);
+    EXPECT_EQ(s.carta_sollevata, kMano[3]);
+    EXPECT_EQ(visto_a(x, y), terza.widget()) << "lifted to the front";
+    quarta.move(300, 200);  // out of place, to be laid back
+
+    bool provato = false;
+    t.rt.utente = [&] {
+      if (provato || !t.rt.timer_in_corso()) return false;
+      provato = true;
+      EXPECT_EQ(s.blocco_mouse, kBloccato) << "locked while the hand is laid out";
+      t.clic(t.g->carta[kMano[6]]);
+      return true;
+    };
+    const int64_t prima = t.rt.adesso_ms();
+    t.rilascia(terza, Qt::RightButton);
+    t.rt.utente = nullptr;
+
+    EXPECT_TRUE(provato);
+    EXPECT_EQ(t.rt.adesso_ms() - prima, 1525) << "one unit at Middle";
+    EXPECT_EQ(s.carta_sollevata, 0);
+    EXPECT_EQ(s.blocco_mouse, blocco);
+    EXPECT_EQ(s.carta_giocata, 0) << "no card plays during the pause";
+    for (int i = 1; i <= kCarteInMano; ++i) EXPECT_EQ(s.carte_giocatore[1][i], kMano[i]);
+    EXPECT_NEAR(quarta.left(), x_posto(4), 1e-3);
+    EXPECT_NEAR(quarta.top(), y_mano(), 1e-3);
+    EXPECT_EQ(visto_a(x, y), quarta.widget()) << "the fan overlaps as before";
+
+    t.clic(t.g->carta[kMano[6]]);
+    EXPECT_EQ(s.carta_giocata, blocco == kLibero ? kMano[6] : 0);
+  }
+}
+
+// The user has led a trick and the table waits for the signal.
+class SignalChoice : public CardInput {
+ protected:
+  void guida(uint8_t c) {
+    s.primo_di_mano = 1;
+    s.giocatore = 1;
+    s.numero_presa = 1;
+    s.carte_giocate = 1;
+    s.chiamata_tutti = 1;
+    s.segnale = {};
+    t.clic(t.g->carta[c]);
+    ASSERT_EQ(s.carta_giocata, c);
+    s.blocco_mouse = kBloccato;
+    s.carte_in_tavola[1] = c;
+  }
+  bool in_attesa() const { return s.stato_lista == kListaAttesa && !t.rt.timer_in_corso(); }
+  void controlla_nel_posto(uint8_t c) {
+    EXPECT_NEAR(t.g->carta[c].left(), s.centro_x + 3, 1e-3);
+    EXPECT_NEAR(t.g->carta[c].top(), s.centro_y + 3, 1e-3);
+  }
+};
+
+TEST_F(SignalChoice, RightPressOpensTheListBesideTheCardAndAChoiceStoresTheSignal) {
+  const uint8_t c = 11;  // Coppe Ace
+  guida(c);
+  int scatti = 0;
+  prova::conta_scatti(
+      *t.g->EOcarta, [this] { t.g->EOcarta_Timer(); }, scatti);
+  tk::Picture& carta = t.g->carta[c];
+  int64_t scelta_ms = 0;
+  Copione copione{{
+      {[&] { return in_attesa(); },
+       [&] {
+         EXPECT_DOUBLE_EQ(t.g->List1->left(), 2600);
+         t.premi(carta, Qt::RightButton);  // the press waits for the choice
+       }},
+      {[&] { return !t.rt.timer_in_corso(); },
+       [&] {
+         EXPECT_NEAR(t.g->List1->left(), carta.left() + s.larg_carta, 1e-3);
+         EXPECT_NEAR(t.g->List1->top(), carta.top(), 1e-3);
+         t.rilascia(carta, Qt::RightButton);  // lays the hand out, pauses
+       }},
+      {[&] { return !t.rt.timer_in_corso(); },
+       [&] {
+         EXPECT_EQ(s.stato_lista, kListaAttesa) << "the release does not answer";
+         scelta_ms = t.rt.adesso_ms();
+         prova::scegli_voce(t, kBusso);
+       }},
+  }};
+  t.rt.utente = std::ref(copione);
+  t.g->muovo_carta_da_giocare();
+  t.rt.utente = nullptr;
+
+  EXPECT_TRUE(copione.finito());
+  EXPECT_EQ(s.segnale[1], kBusso);
+  EXPECT_EQ(s.stato_lista, kListaScelta);
+  EXPECT_DOUBLE_EQ(t.g->List1->left(), 2500);
+  EXPECT_GT(scatti, 0) << "the Busso was performed";
+  EXPECT_GT(t.rt.adesso_ms() - scelta_ms, 1525 + 762);
+  controlla_nel_posto(c);
+
+  // Once answered, a right press on the card only brings it to the front and
+  // the list changes nothing.
+  Copione niente;
+  t.rt.utente = std::ref(niente);
+  t.premi(carta, Qt::RightButton);
+  t.rilascia(carta, Qt::RightButton);
+  EXPECT_DOUBLE_EQ(t.g->List1->left(), 2500);
+  prova::scegli_voce(t, kStriscio);
+  EXPECT_EQ(s.segnale[1], kBusso);
+  EXPECT_EQ(s.stato_lista, kListaScelta);
+}
+
+TEST_F(SignalChoice, ABussoOnAThreeIsStoredButNotShownAndTheHalfPauseFollows) {
+  const uint8_t c = 3;  // Denari 3
+  guida(c);
+  int scatti = 0;
+  prova::conta_scatti(
+      *t.g->EOcarta, [this] { t.g->EOcarta_Timer(); }, scatti);
+  int64_t scelta_ms = 0;
+  Copione copione{{
+      {[&] { return in_attesa(); }, [&] { t.premi(t.g->carta[c], Qt::RightButton); }},
+      {[&] { return !t.rt.timer_in_corso(); }, [&] { t.rilascia(t.g->carta[c], Qt::RightButton); }},
+      {[&] { return !t.rt.timer_in_corso(); },
+       [&] {
+         scelta_ms = t.rt.adesso_ms();
+         prova::scegli_voce(t, kBusso);
+       }},
+  }};
+  t.rt.utente = std::ref(copione);
+  t.g->muovo_carta_da_giocare();
+  EXPECT_TRUE(copione.finito());
+  EXPECT_EQ(s.segnale[1], kBusso);
+  EXPECT_EQ(scatti, 0);
+  EXPECT_EQ(t.rt.adesso_ms() - scelta_ms, 762) << "half a unit at Middle";
+  controlla_nel_posto(c);
+}
+
+TEST_F(SignalChoice, NoneOrALeftClickOnTheLedCardGiveNoSignalAndNoPause) {
+  for (const bool con_lista : {true, false}) {
+    SCOPED_TRACE(con_lista ? "None from the list" : "left click on the card");
+    prepara();
+    const uint8_t c = 26;
+    guida(c);
+    int64_t risposta_ms = -1;
+    Copione copione;
+    if (con_lista) {
+      copione.passi = {
+          {[&] { return in_attesa(); }, [&] { t.premi(t.g->carta[c], Qt::RightButton); }},
+          {[&] { return !t.rt.timer_in_corso(); },
+           [&] { t.rilascia(t.g->carta[c], Qt::RightButton); }},
+          {[&] { return !t.rt.timer_in_corso(); },
+           [&] {
+             risposta_ms = t.rt.adesso_ms();
+             prova::scegli_voce(t, kNessuno);
+           }},
+      };
+    } else {
+      copione.passi = {{[&] { return in_attesa(); },
+                        [&] {
+                          risposta_ms = t.rt.adesso_ms();
+                          t.clic(t.g->carta[c]);
+                        }}};
+    }
+    t.rt.utente = std::ref(copione);
+    t.g->muovo_carta_da_giocare();
+    t.rt.utente = nullptr;
+
+    EXPECT_TRUE(copione.finito());
+    EXPECT_EQ(s.segnale[1], kNessuno);
+    EXPECT_EQ(s.stato_lista, con_lista ? kListaScelta : kListaNessuno);
+    EXPECT_DOUBLE_EQ(t.g->List1->left(), con_lista ? 2500 : 2800);
+    EXPECT_EQ(t.rt.adesso_ms(), risposta_ms) << "no pause after no signal";
+    controlla_nel_posto(c);
+  }
+}
+
+}  // namespace
+}  // namespace borlanda

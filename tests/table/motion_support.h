@@ -1,0 +1,105 @@
+#pragma once
+// Helpers for the tests of the table in motion: the table measured as its
+// activation does, a counter of event-processing passes, pixels of the table
+// surface and a choice in the signal list.
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QImage>
+#include <QListWidget>
+#include <QtTest/QTest>
+#include <functional>
+
+#include "support/harness.h"
+
+namespace borlanda::prova {
+
+// The centre and the card size, as the activation measures them.
+inline void misura(Tavolo& t) {
+  GameState& s = t.s();
+  s.centro_x = static_cast<float>(t.g->form.scaleWidth() / 2);
+  s.centro_y = static_cast<float>(t.g->form.scaleHeight() / 2);
+  s.larg_carta = static_cast<float>(t.g->carta[0].width());
+  s.alt_carta = static_cast<float>(t.g->carta[0].height());
+}
+
+// Counts the passes of event processing: it posts itself an event that the
+// next pass delivers, and posts it again from there.
+class ContaPassi : public QObject {
+ public:
+  ContaPassi() { QCoreApplication::postEvent(this, new QEvent(QEvent::User)); }
+  int passi = 0;
+  std::function<void(int)> a_ogni_passo;
+
+ protected:
+  bool event(QEvent* e) override {
+    if (e->type() != QEvent::User) return QObject::event(e);
+    ++passi;
+    if (a_ogni_passo) a_ogni_passo(passi);
+    QCoreApplication::postEvent(this, new QEvent(QEvent::User));
+    return true;
+  }
+};
+
+// Watches one widget's events through a callback.
+class Osservatore : public QObject {
+ public:
+  Osservatore(QObject* bersaglio, std::function<void(QEvent::Type)> f) : f_(std::move(f)) {
+    bersaglio->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject*, QEvent* e) override {
+    f_(e->type());
+    return false;
+  }
+
+ private:
+  std::function<void(QEvent::Type)> f_;
+};
+
+// The colour of the table surface at a grid point.
+inline QColor colore_a(const Tavolo& t, double x, double y) {
+  const tk::Form& f = t.g->form;
+  return f.superficie().pixelColor(static_cast<int>(x * f.pixelPerUnitaX()),
+                                   static_cast<int>(y * f.pixelPerUnitaY()));
+}
+
+inline bool verde_tavolo(const QColor& c) { return c == tk::bgr(kVerdeTavolo); }
+
+// Clicks item `voce` of the signal list, as the user would.
+inline void scegli_voce(Tavolo& t, int voce) {
+  auto* lista = qobject_cast<QListWidget*>(t.g->List1->widget());
+  const QRect r = lista->visualItemRect(lista->item(voce));
+  QTest::mouseClick(lista->viewport(), Qt::LeftButton, Qt::NoModifier, r.center());
+}
+
+}  // namespace borlanda::prova
+
+namespace borlanda::prova {
+
+// A scripted user for procedures called directly: each step acts once its
+// moment has come, in order. Install with t.rt.utente = std::ref(copione).
+struct Copione {
+  std::vector<Tavolo::Passo> passi;
+  size_t prossimo = 0;
+  bool operator()() {
+    if (prossimo < passi.size() && passi[prossimo].quando()) {
+      // Counted before acting: the action may open a wait that calls back here.
+      passi[prossimo++].fai();
+      return true;
+    }
+    return false;
+  }
+  bool finito() const { return prossimo == passi.size(); }
+};
+
+// Counts the ticks of a timer, still running its handler.
+inline void conta_scatti(tk::Timer& timer, std::function<void()> gestore, int& scatti) {
+  timer.on_tick([gestore = std::move(gestore), &scatti] {
+    ++scatti;
+    gestore();
+  });
+}
+
+}  // namespace borlanda::prova

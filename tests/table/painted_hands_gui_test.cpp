@@ -1,0 +1,104 @@
+// The computer players' painted hands after some of their cards are played:
+// the pixels of the table surface along each row.
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "table/motion_support.h"
+
+namespace borlanda {
+namespace {
+
+using prova::Tavolo;
+
+class PaintedHands : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    t.carica();
+    prova::misura(t);
+    w = s.larg_carta;
+    h = s.alt_carta;
+  }
+  // The row of seat p: where it starts along its length, and the middle of a
+  // back across it.
+  struct Fila {
+    bool orizzontale;
+    double inizio, traverso, fine_traverso;
+  };
+  Fila fila(uint8_t p) const {
+    if (p == 3) return {true, 400 - 2.8 * w, 25 + h / 2, 25 + h};
+    const double X = p == 4 ? 5 : 800 - h - 5;
+    return {false, 300 - 2.6 * w, X + h / 2, X + h};
+  }
+  // The colour at the middle of half-card strip j (1..11) of the row.
+  QColor striscia(uint8_t p, int j) const {
+    const Fila f = fila(p);
+    const double lungo = f.inizio + (j - 0.5) * w / 2;
+    return f.orizzontale ? prova::colore_a(t, lungo, f.traverso)
+                         : prova::colore_a(t, f.traverso, lungo);
+  }
+  void ridipingi(uint8_t p) {
+    s.giocatore = p;
+    if (p == 3) {
+      t.g->cancella_dorsov();
+    } else {
+      t.g->cancella_dorsoo();
+    }
+  }
+
+  Tavolo t;
+  GameState& s = t.s();
+  double w = 0, h = 0;
+};
+
+TEST_F(PaintedHands, RowsShowBacksOnlyForHeldSlotsAndGapsWhereNeighboursArePlayed) {
+  const std::vector<std::set<int>> giocati = {
+      {}, {5}, {5, 6}, {1}, {10}, {2, 3, 4, 8}, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}};
+  for (uint8_t p = 2; p <= 4; ++p) {
+    for (const std::set<int>& g : giocati) {
+      SCOPED_TRACE(testing::Message() << "seat " << int(p) << ", " << g.size() << " played");
+      for (int i = 1; i <= kCarteInMano; ++i)
+        s.carte_giocatore[p][i] = static_cast<uint8_t>(i + (g.count(i) ? kGiocata : 0));
+      // Whatever stood there before is cleared by the repaint.
+      t.g->form.boxFilled(0, 0, 800, 600, kBianco);
+      ridipingi(p);
+
+      auto tenuta = [&](int i) { return i >= 1 && i <= kCarteInMano && !g.count(i); };
+      for (int j = 1; j <= kCarteInMano + 1; ++j) {
+        const QColor c = striscia(p, j);
+        EXPECT_NE(c, tk::bgr(kBianco)) << "strip " << j;
+        // Back i covers strips i and i + 1.
+        EXPECT_EQ(prova::verde_tavolo(c), !tenuta(j - 1) && !tenuta(j)) << "strip " << j;
+      }
+      // The box reaches one unit past the backs.
+      const Fila f = fila(p);
+      const double oltre = f.fine_traverso + 0.7;
+      EXPECT_TRUE(prova::verde_tavolo(f.orizzontale ? prova::colore_a(t, 400, oltre)
+                                                    : prova::colore_a(t, oltre, 300)));
+
+      // Repainting from the same hand gives the same picture.
+      const QImage prima = t.g->form.superficie().copy();
+      ridipingi(p);
+      EXPECT_EQ(t.g->form.superficie(), prima);
+    }
+  }
+}
+
+TEST_F(PaintedHands, TheSideRowsFollowTheSeatAndLeaveTheOtherSideAlone) {
+  for (int i = 1; i <= kCarteInMano; ++i) {
+    s.carte_giocatore[2][i] = static_cast<uint8_t>(10 + i);
+    s.carte_giocatore[4][i] = static_cast<uint8_t>(30 + i);
+  }
+  t.g->form.cls();
+  ridipingi(4);
+  EXPECT_FALSE(prova::verde_tavolo(striscia(4, 3)));
+  EXPECT_TRUE(prova::verde_tavolo(striscia(2, 3))) << "seat 4 paints the left column only";
+  t.g->form.cls();
+  ridipingi(2);
+  EXPECT_FALSE(prova::verde_tavolo(striscia(2, 3)));
+  EXPECT_TRUE(prova::verde_tavolo(striscia(4, 3)));
+}
+
+}  // namespace
+}  // namespace borlanda
