@@ -62,9 +62,9 @@ void frmGioco::Form_Load() {
     copia->on_change = [this](int k) { TxtPlayer_Change(k); };
     TxtPlayer.aggiungi(std::move(copia));
   }
-  // Names read back line by line, so the two characters that would break a
-  // field are refused as they are typed.
-  for (int i = 1; i <= 4; ++i) TxtPlayer[i].rifiuta_caratteri(",\"");
+  // Names read back line by line, so the characters that would break a field
+  // or a line are refused, typed or pasted.
+  for (int i = 1; i <= 4; ++i) TxtPlayer[i].rifiuta_caratteri(",\"\r\n");
 
   Text2->move(0, 0);
   Text2->setVisible(false);
