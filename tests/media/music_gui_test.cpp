@@ -2,11 +2,13 @@
 // once, SEQUENTIAL MODE wrapping from the last song to the first, the mode
 // restored at start-up, and folders with no song or a song that cannot play.
 
+#include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
 #include <QAction>
 #include <QMenu>
 #include <chrono>
+#include <iostream>
 #include <sstream>
 #include <thread>
 
@@ -308,6 +310,29 @@ TEST(MusicMenu, ASongThatCannotPlayIsSilenceAndTheSequenceRestsThere) {
   t.g->canzoni[2].scegli();
   EXPECT_FALSE(t.g->MMC1.in_riproduzione()) << "a song gone since start-up is silence too";
   EXPECT_EQ(segni(t), "2");
+}
+
+TEST(MusicDeathTest, QuitWhileASongAndAnEffectSoundClosesTheAudioAndEnds) {
+  EXPECT_EXIT(
+      {
+        Tavolo t(musica(101));
+        con_canzoni(t, {"a.mid"});
+        prova::scrivi_wav(t.cartella / "sounds" / "complessivo.wav", 4000);
+        // Registered first, so it runs after every other closing hook.
+        t.rt.alla_fine([] {
+          int frequenza = 0, canali = 0;
+          Uint16 formato = 0;
+          std::cerr << (Mix_QuerySpec(&frequenza, &formato, &canali) ? "audio open"
+                                                                     : "audio closed")
+                    << std::endl;
+        });
+        t.carica();
+        t.g->suona(1);
+        if (!t.g->MMC1.in_riproduzione() || Mix_Playing(-1) != 1) std::abort();
+        t.g->menu_quit->scegli();
+        std::abort();
+      },
+      ::testing::ExitedWithCode(0), "audio closed");
 }
 
 }  // namespace

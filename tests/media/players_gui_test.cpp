@@ -112,6 +112,7 @@ TEST_F(Canzoni, TheEndOfASongIsToldOnceWithCodeOneAsAnEventHandler) {
   ASSERT_TRUE(prova::attendi_davvero(rt, [&] { return !codici.empty(); }));
   EXPECT_EQ(codici, std::vector<int>{1});
   EXPECT_EQ(profondita, std::vector<int>{1});
+  EXPECT_FALSE(Mix_PlayingMusic()) << "told when the song has really ended";
   EXPECT_FALSE(p.in_riproduzione());
   // Nothing more comes.
   prova::attendi_davvero(
@@ -151,7 +152,7 @@ TEST_F(Canzoni, ASongReplacedBeforeItsEndArrivesCountsOnlyTheNewOne) {
   ASSERT_TRUE(p.Open(due));
   p.Play();
   ASSERT_TRUE(prova::attendi_davvero(rt, [&] { return !codici.empty(); }));
-  EXPECT_FALSE(p.in_riproduzione()) << "told only once the second song has ended";
+  EXPECT_FALSE(Mix_PlayingMusic()) << "told only once the second song has ended";
   prova::attendi_davvero(
       rt, [] { return false; }, std::chrono::milliseconds(300));
   EXPECT_EQ(codici, std::vector<int>{1});
