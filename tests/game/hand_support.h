@@ -9,7 +9,6 @@
 #include <initializer_list>
 #include <vector>
 
-#include "game/hand_layout.h"
 #include "support/harness.h"
 
 namespace borlanda::prova {
@@ -33,7 +32,7 @@ inline void osserva_pause(Tavolo& t, std::function<void(int ms)> fatto) {
 }
 
 // Paced pauses at the Middle play rate.
-constexpr int kMs02 = 305, kMs05 = 762, kMs1 = 1525, kMs2 = 3050;
+constexpr int kMs02 = 305, kMs1 = 1525, kMs2 = 3050;
 
 // A deck whose receivers get the four given hands of ten, in dealing order.
 inline std::array<int16_t, 41> mazzo_di(std::initializer_list<int> carte) {
@@ -41,14 +40,6 @@ inline std::array<int16_t, 41> mazzo_di(std::initializer_list<int> carte) {
   int i = 1;
   for (int c : carte) m[i++] = static_cast<int16_t>(c);
   return m;
-}
-
-inline bool vicino(double a, double b) { return std::abs(a - b) < 1e-6; }
-
-// True when picture c stands at slot i of the user's row.
-inline bool nel_posto(Tavolo& t, uint8_t c, int i) {
-  const PostoInMano p = posto_in_mano(t.s(), 1, i);
-  return vicino(t.g->carta[c].left(), p.x) && vicino(t.g->carta[c].top(), p.y);
 }
 
 }  // namespace borlanda::prova
