@@ -9,6 +9,7 @@ namespace borlanda {
 
 namespace {
 constexpr const char* kJolly = "jolly";
+constexpr int kSuonoCarta = 0;
 
 bool scelta_fatta(const GameState& s) {
   return s.stato_lista == kListaScelta || s.stato_lista == kListaNessuno;
@@ -53,7 +54,7 @@ void frmGioco::carta_MouseDown(int Index, tk::Pulsante Button) {
 
   if (s.primo_di_mano == 1 || !ha_il_seme || Seme(static_cast<uint8_t>(Index)) == seme_uscito) {
     s.carta_giocata = static_cast<uint8_t>(Index);
-    suona(0);
+    suona(kSuonoCarta);
     premuta.setTag("");
     s.carte_giocatore[1][s.posto_scelto] =
         static_cast<uint8_t>(s.carte_giocatore[1][s.posto_scelto] + kGiocata);

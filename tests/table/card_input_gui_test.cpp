@@ -313,10 +313,21 @@ TEST_F(SignalChoice, NoneOrALeftClickOnTheLedCardGiveNoSignalAndNoPause) {
            }},
       };
     } else {
+      // The menus keep working while the table waits.
       copione.passi = {{[&] { return in_attesa(); },
+                        [&] {
+                          t.g->velocità_gioco[3].scegli();
+                          t.g->menu_rules->scegli();
+                          EXPECT_EQ(s.fattore_velocita, 30);
+                          EXPECT_TRUE(t.g->Text2->visible());
+                          EXPECT_EQ(s.stato_lista, kListaAttesa);
+                        }},
+                       {[&] { return in_attesa(); },
                         [&] {
                           risposta_ms = t.rt.adesso_ms();
                           t.clic(t.g->carta[c]);
+                          EXPECT_FALSE(t.g->Text2->visible())
+                              << "a press on a card closes the rules";
                         }}};
     }
     t.rt.utente = std::ref(copione);
