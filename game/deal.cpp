@@ -8,8 +8,6 @@
 namespace borlanda {
 
 namespace {
-constexpr const char* kJolly = "jolly";
-constexpr int kSuonoCarta = 0;
 constexpr double kPausaCarta = 0.2;
 constexpr double kPausaRicevente = 1.0;
 constexpr double kPausaFinale = 2.0;

@@ -8,8 +8,6 @@
 namespace borlanda {
 
 namespace {
-constexpr int kSuonoCarta = 0;
-constexpr int kSuonoPareggio = 4;
 constexpr double kPausaChiusura = 1.0;
 constexpr uint8_t kPrimoAEstrarre = 2;
 constexpr double kMargineEstrazione = 10;  // seat 2's spot from the right edge

@@ -8,8 +8,6 @@
 namespace borlanda {
 
 namespace {
-constexpr const char* kJolly = "jolly";
-constexpr int kSuonoCarta = 0;
 
 bool scelta_fatta(const GameState& s) {
   return s.stato_lista == kListaScelta || s.stato_lista == kListaNessuno;

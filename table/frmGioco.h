@@ -33,9 +33,21 @@ constexpr double kAltezzaMinimaTwips = 9360;
 // The table grid.
 constexpr double kGrigliaLarghezza = 800;
 constexpr double kGrigliaAltezza = 600;
+// The longest name a name box takes.
+constexpr int kLunghezzaNome = 7;
 // Parking places off the table.
 constexpr double kParcheggio = 2500;
 constexpr double kParcheggioPresa = 1500;
+
+// The tag of a card of the user's hand that may still be played.
+inline constexpr const char* kJolly = "jolly";
+
+// Sound effects, the argument of suona.
+constexpr int kSuonoCarta = 0;
+constexpr int kSuonoVolo = 1;
+constexpr int kSuonoBusso = 2;
+constexpr int kSuonoStriscio = 3;
+constexpr int kSuonoPareggio = 4;
 
 // Colours, 0xBBGGRR.
 constexpr uint32_t kVerdeTavolo = 0x007000;

@@ -10,7 +10,6 @@
 namespace borlanda {
 
 namespace {
-constexpr int kSuonoCarta = 0;
 // The user is asked for a signal when leading any trick but the last.
 constexpr int kUltimaPresaConSegnale = 9;
 constexpr double kPausaDopoSegnale = 0.5;

@@ -19,7 +19,6 @@ namespace borlanda {
 namespace {
 
 constexpr const char* kNomeFile = "config.qvs";
-constexpr int kLunghezzaNome = 7;
 constexpr const char* kFineRiga = "\r\n";
 
 // Defaults for what the file does not give.
@@ -56,10 +55,13 @@ std::optional<uint8_t> nel_campo(const std::vector<std::string>& righe, size_t i
   return static_cast<uint8_t>(*n);
 }
 
+// The name box holds seven UTF-16 units; a longer name from an edited file is
+// cut to what the box can show, never inside a character.
 std::string taglia_nome(const std::string& nome) {
-  const auto lettere = QString::fromStdString(nome).toUcs4();
-  if (lettere.size() <= kLunghezzaNome) return nome;
-  return QString::fromUcs4(lettere.data(), kLunghezzaNome).toStdString();
+  QString q = QString::fromStdString(nome);
+  if (q.size() <= kLunghezzaNome) return nome;
+  q.truncate(q.at(kLunghezzaNome - 1).isHighSurrogate() ? kLunghezzaNome - 1 : kLunghezzaNome);
+  return q.toStdString();
 }
 
 std::vector<std::string> righe_del_file(const QByteArray& dati) {

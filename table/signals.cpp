@@ -15,9 +15,6 @@ constexpr uint8_t kTre = 3;
 constexpr uint8_t kChiamataSoloPrimo = 2;  // Allow all to declare: No
 
 // Effects of suona.
-constexpr int kSuonoVolo = 1;
-constexpr int kSuonoBusso = 2;
-constexpr int kSuonoStriscio = 3;
 
 constexpr float kPassoLento = 0.1f;  // Busso and Striscio, 3 steps a tick
 constexpr double kBussoAvanti = 0.2;

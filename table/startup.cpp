@@ -39,7 +39,8 @@ void frmGioco::Form_Load() {
   larghezza_prec = form.widthTwips();
   altezza_prec = form.heightTwips();
   if (larghezza_prec < kLarghezzaMinimaTwips || altezza_prec < kAltezzaMinimaTwips) {
-    rt.messaggio("Too low screen resolution for this program. Please increase the screen resolution");
+    rt.messaggio(
+        "Too low screen resolution for this program. Please increase the screen resolution");
     rt.fine();
   }
   // The suit and declaration names and the effect boundaries come with it.

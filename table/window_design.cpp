@@ -129,7 +129,7 @@ void frmGioco::crea_controlli() {
 
   auto nome = aspetto(tk::TextBox::Tipo::Riga);
   nome.sola_lettura = false;
-  nome.lunghezza_massima = 7;
+  nome.lunghezza_massima = kLunghezzaNome;
   auto primo_nome = std::make_unique<tk::TextBox>(form, 1, nome);
   primo_nome->move(0, 0, kPixel(1152), kPixel(288));
   primo_nome->setVisible(false);
@@ -139,7 +139,8 @@ void frmGioco::crea_controlli() {
   CMDNames->move(0, 0, kPixel(1152), kPixel(252));
   CMDNames->setVisible(false);
 
-  List1 = std::make_unique<tk::ListBox>(form, std::vector<std::string>{"None", "Volo", "Busso", "Striscio"});
+  List1 = std::make_unique<tk::ListBox>(
+      form, std::vector<std::string>{"None", "Volo", "Busso", "Striscio"});
   List1->move(0, 0, kPixel(720), kPixel(816));
 
   Line1 = std::make_unique<tk::LineControl>(form, 0x80FFFF, 5);
@@ -216,9 +217,11 @@ void frmGioco::collega_eventi() {
   menu_NewGame->on_click = [this](int) { menu_NewGame_Click(); };
   menu_continue->on_click = [this](int) { continue_Click(); };
   menu_rules->on_click = [this](int) { menu_rules_Click(); };
-  for (int i = 1; i <= 3; ++i) velocità_gioco[i].on_click = [this](int k) { velocità_gioco_Click(k); };
+  for (int i = 1; i <= 3; ++i)
+    velocità_gioco[i].on_click = [this](int k) { velocità_gioco_Click(k); };
   personalize_players->on_click = [this](int) { personalize_players_Click(); };
-  for (int i = 1; i <= 2; ++i) menu_call_yes[i].on_click = [this](int k) { menu_call_yes_Click(k); };
+  for (int i = 1; i <= 2; ++i)
+    menu_call_yes[i].on_click = [this](int k) { menu_call_yes_Click(k); };
   for (int i = 0; i <= 1; ++i) menu_punti[i].on_click = [this](int k) { menu_punti_Click(k); };
   for (int i = 0; i <= 1; ++i)
     menu_card_rustle[i].on_click = [this](int k) { menu_card_rustle_Click(k); };

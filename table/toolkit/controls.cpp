@@ -26,9 +26,12 @@ namespace {
 
 Pulsante pulsante_di(Qt::MouseButton b) {
   switch (b) {
-    case Qt::RightButton: return Pulsante::Destro;
-    case Qt::MiddleButton: return Pulsante::Centrale;
-    default: return Pulsante::Sinistro;
+    case Qt::RightButton:
+      return Pulsante::Destro;
+    case Qt::MiddleButton:
+      return Pulsante::Centrale;
+    default:
+      return Pulsante::Sinistro;
   }
 }
 
@@ -37,7 +40,8 @@ void gestisci(const std::function<void()>& f) { Runtime::corrente().esegui_gesto
 // Reports a click (press and release over the widget) as the control's Click.
 class FiltroClick : public QObject {
  public:
-  FiltroClick(QObject* parent, std::function<void()> click) : QObject(parent), click_(std::move(click)) {}
+  FiltroClick(QObject* parent, std::function<void()> click)
+      : QObject(parent), click_(std::move(click)) {}
 
  protected:
   bool eventFilter(QObject* o, QEvent* e) override {
@@ -184,7 +188,8 @@ void Picture::zOrder(int posizione) {
 
 // ---- TextBox ---------------------------------------------------------------
 
-TextBox::TextBox(Form& form, int indice, const Aspetto& a) : Control(form), indice_(indice), aspetto_(a) {
+TextBox::TextBox(Form& form, int indice, const Aspetto& a)
+    : Control(form), indice_(indice), aspetto_(a) {
   QWidget* w = nullptr;
   QPalette pal;
   pal.setColor(QPalette::Base, bgr(a.sfondo));
@@ -193,7 +198,8 @@ TextBox::TextBox(Form& form, int indice, const Aspetto& a) : Control(form), indi
     righe_ = new QTextEdit(form.table());
     righe_->setReadOnly(a.sola_lettura);
     righe_->setAcceptRichText(false);
-    righe_->setVerticalScrollBarPolicy(a.barra_verticale ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    righe_->setVerticalScrollBarPolicy(a.barra_verticale ? Qt::ScrollBarAlwaysOn
+                                                         : Qt::ScrollBarAlwaysOff);
     righe_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     righe_->setLineWrapMode(QTextEdit::WidgetWidth);
     righe_->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
@@ -308,8 +314,9 @@ CommandButton::CommandButton(Form& form, const std::string& didascalia, uint32_t
     : Control(form) {
   w_ = new QPushButton(QString::fromStdString(didascalia), form.table());
   const QColor c = bgr(sfondo);
-  w_->setStyleSheet(QStringLiteral("QPushButton { background-color: %1; border: 1px solid #600000; }")
-                        .arg(c.name()));
+  w_->setStyleSheet(
+      QStringLiteral("QPushButton { background-color: %1; border: 1px solid #600000; }")
+          .arg(c.name()));
   w_->setFont(font_di_controllo(8.25, 1.0));
   QObject::connect(w_.data(), &QPushButton::clicked, [this] {
     if (on_click) gestisci(on_click);

@@ -7,9 +7,9 @@
 // mean, not where the control stands.
 
 #include <QColor>
-#include <QPixmap>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPixmap>
 #include <QPointer>
 #include <QPushButton>
 #include <QTextEdit>
@@ -17,7 +17,6 @@
 #include <memory>
 #include <string>
 #include <vector>
-
 
 namespace tk {
 

@@ -61,7 +61,7 @@ class TableWidget : public QWidget {
   }
   void mousePressEvent(QMouseEvent* e) override {
     if (!f_.on_mouse_down) return;
-    const Pulsante b = e->button() == Qt::RightButton   ? Pulsante::Destro
+    const Pulsante b = e->button() == Qt::RightButton    ? Pulsante::Destro
                        : e->button() == Qt::MiddleButton ? Pulsante::Centrale
                                                          : Pulsante::Sinistro;
     Runtime::corrente().esegui_gestore([this, b] { f_.on_mouse_down(b); });

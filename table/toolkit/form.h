@@ -67,7 +67,8 @@ class Form {
   void line(double x1, double y1, double x2, double y2, uint32_t bgr);
   void box(double x1, double y1, double x2, double y2, uint32_t bgr);
   void boxFilled(double x1, double y1, double x2, double y2, uint32_t bgr);
-  void paintPicture(const std::shared_ptr<const QPixmap>& p, double x, double y, double w, double h);
+  void paintPicture(const std::shared_ptr<const QPixmap>& p, double x, double y, double w,
+                    double h);
   // Prints at the current position; `a_capo` ends the line (x back to 0, y one
   // line lower), otherwise the position moves to the end of the text.
   void print(const std::string& testo, bool a_capo);
@@ -105,10 +106,24 @@ class Form {
   friend class TableWidget;
 
   struct Pulisci {};
-  struct Linea { double x1, y1, x2, y2; uint32_t colore; };
-  struct Riquadro { double x1, y1, x2, y2; uint32_t colore; bool pieno; };
-  struct Figura { std::shared_ptr<const QPixmap> immagine; double x, y, w, h; };
-  struct Testo { std::string testo; double x, y, punti; uint32_t colore; };
+  struct Linea {
+    double x1, y1, x2, y2;
+    uint32_t colore;
+  };
+  struct Riquadro {
+    double x1, y1, x2, y2;
+    uint32_t colore;
+    bool pieno;
+  };
+  struct Figura {
+    std::shared_ptr<const QPixmap> immagine;
+    double x, y, w, h;
+  };
+  struct Testo {
+    std::string testo;
+    double x, y, punti;
+    uint32_t colore;
+  };
   using Operazione = std::variant<Linea, Riquadro, Figura, Testo>;
 
   void esegui(const Operazione& op);

@@ -14,7 +14,6 @@
 #include <string>
 #include <vector>
 
-
 namespace tk {
 
 class Form;
@@ -22,8 +21,8 @@ class Form;
 class MenuItem {
  public:
   enum class Tipo {
-    Comando,   // a command: on the bar (Quit) or in a drop-down (New Game)
-    Tendina,   // a title on the bar or a submenu: opens the items under it
+    Comando,  // a command: on the bar (Quit) or in a drop-down (New Game)
+    Tendina,  // a title on the bar or a submenu: opens the items under it
   };
 
   // An item on the menu bar.

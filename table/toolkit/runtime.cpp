@@ -61,7 +61,9 @@ int64_t Runtime::adesso_ms() const {
 
 void Runtime::registra(Timer* t) { timer_.push_back(t); }
 
-void Runtime::rimuovi(Timer* t) { timer_.erase(std::remove(timer_.begin(), timer_.end(), t), timer_.end()); }
+void Runtime::rimuovi(Timer* t) {
+  timer_.erase(std::remove(timer_.begin(), timer_.end(), t), timer_.end());
+}
 
 void Runtime::timer_armato(Timer*) {}
 
@@ -138,7 +140,9 @@ int Runtime::messaggio(const std::string& testo, const std::string& titolo) {
   return 1;
 }
 
-void Runtime::alla_fine(std::function<void()> chiusura) { chiusure_.push_back(std::move(chiusura)); }
+void Runtime::alla_fine(std::function<void()> chiusura) {
+  chiusure_.push_back(std::move(chiusura));
+}
 
 void Runtime::fine() {
   for (auto it = chiusure_.rbegin(); it != chiusure_.rend(); ++it) (*it)();

@@ -10,16 +10,20 @@ namespace borlanda {
 namespace {
 
 TEST(Decoding, SuitOfEveryCardNumber) {
-  struct Case { int carta, seme; };
-  for (Case c : {Case{1, 1}, {9, 1}, {10, 1}, {11, 2}, {20, 2}, {21, 3}, {30, 3}, {31, 4},
-                 {40, 4}, {0, 0}})
+  struct Case {
+    int carta, seme;
+  };
+  for (Case c :
+       {Case{1, 1}, {9, 1}, {10, 1}, {11, 2}, {20, 2}, {21, 3}, {30, 3}, {31, 4}, {40, 4}, {0, 0}})
     EXPECT_EQ(Seme(c.carta), c.seme) << "card " << c.carta;
   // A played card decodes to its suit + 10, never to another suit.
   for (int c = 1; c <= 40; ++c) EXPECT_EQ(Seme(c + 100), Seme(c) + 10) << "card " << c;
 }
 
 TEST(Decoding, ValueOfEveryCardNumber) {
-  struct Case { int carta, valore; };
+  struct Case {
+    int carta, valore;
+  };
   for (Case c : {Case{1, 1}, {10, 10}, {11, 1}, {40, 10}, {0, 10}, {101, 1}, {140, 10}})
     EXPECT_EQ(ValCarta(c.carta), c.valore) << "card " << c.carta;
   for (int c = 1; c <= 40; ++c) EXPECT_EQ(carta_di(Seme(c), ValCarta(c)), c);

@@ -11,9 +11,15 @@ using prova::Impostazioni;
 using prova::Tavolo;
 
 TEST(PacedWait, IntervalsFollowThePlayRate) {
-  struct Caso { double t; int basso, medio, alto; };
-  const Caso casi[] = {{0.2, 610, 305, 203},   {0.25, 762, 381, 254}, {0.5, 1525, 762, 508},
-                       {1.0, 3050, 1525, 1016}, {2.0, 6100, 3050, 2033}};
+  struct Caso {
+    double t;
+    int basso, medio, alto;
+  };
+  const Caso casi[] = {{0.2, 610, 305, 203},
+                       {0.25, 762, 381, 254},
+                       {0.5, 1525, 762, 508},
+                       {1.0, 3050, 1525, 1016},
+                       {2.0, 6100, 3050, 2033}};
   Tavolo t;
   t.carica();
   for (const Caso& c : casi) {

@@ -46,9 +46,7 @@ Tavolo::Tavolo(const Impostazioni& imp) : caso(imp.seme) {
   g = std::make_unique<frmGioco>(o);
 }
 
-Tavolo::~Tavolo() {
-  g.reset();
-}
+Tavolo::~Tavolo() { g.reset(); }
 
 void Tavolo::carica() { g->carica_e_mostra(); }
 
@@ -147,7 +145,8 @@ std::string Tavolo::leggi_impostazioni() const {
 }
 
 void Tavolo::foto(const std::string& nome) const {
-  g->form.window()->grab().save(QString::fromStdString((cartella_foto() / (nome + ".png")).string()));
+  g->form.window()->grab().save(
+      QString::fromStdString((cartella_foto() / (nome + ".png")).string()));
 }
 
 }  // namespace borlanda::prova

@@ -146,11 +146,14 @@ TEST(SettingsFile, DamagedFilesKeepWhatIsReadable) {
 
 TEST(SettingsFile, LongNameFromAnEditedFileIsCut) {
   Impostazioni imp;
-  imp.file_impostazioni = " 2 \r\nAlessandra\r\nÀÉÎÕÜÇÑŸ\r\nC\r\nD\r\n 1 \r\n 0 \r\n 1 \r\n 0 \r\n";
+  imp.file_impostazioni =
+      " 2 \r\nAlessandra\r\nÀÉÎÕÜÇÑŸ\r\n😀😀😀😀\r\nD\r\n 1 \r\n 0 \r\n 1 \r\n 0 \r\n";
   Tavolo t(imp);
   t.g->Set_Read();
   EXPECT_EQ(t.s().nomi_giocatori[1], "Alessan");
   EXPECT_EQ(t.s().nomi_giocatori[2], "ÀÉÎÕÜÇÑ");
+  // What the name box can hold, never half a character.
+  EXPECT_EQ(t.s().nomi_giocatori[3], "😀😀😀");
 }
 
 TEST(SettingsFile, StartUpWithoutAFileUsesTheDefaults) {

@@ -32,9 +32,10 @@ TEST(WindowDesign, CaptionAndMenuBarAsDesigned) {
   EXPECT_EQ(t.g->form.window()->windowTitle().toStdString(), "Quorvane - Borlanda");
   std::vector<std::string> barra;
   for (const QAction* a : t.g->form.menuBar()->actions()) barra.push_back(a->text().toStdString());
-  EXPECT_EQ(barra, (std::vector<std::string>{"&Game      ", "&Game rules", "&Options       ",
-                                             "&Sounds         ", "&Music        ", "&Info          ",
-                                             "&Help            ", "&Quit           "}));
+  EXPECT_EQ(barra,
+            (std::vector<std::string>{"&Game      ", "&Game rules", "&Options       ",
+                                      "&Sounds         ", "&Music        ", "&Info          ",
+                                      "&Help            ", "&Quit           "}));
   EXPECT_EQ(voci(t.g->menu_game->menu()),
             (std::vector<std::string>{"Repeat the last hand", "New Game", "Continue"}));
   EXPECT_EQ(voci(t.g->menu_opzioni->menu()),
@@ -89,12 +90,15 @@ TEST(WindowDesign, PanelTexts) {
   EXPECT_NE(regole.find("3,2,1,King,Horse,Knave. "), std::string::npos);
   EXPECT_NE(regole.find("3, 2, King, Horse and Knave :....1/3 point"), std::string::npos);
 
-  EXPECT_EQ(testo_informazioni(), "Borlanda ver 5.7\n" + std::string(16, ' ') + "Cards from Napoli" +
-                                      std::string(19, ' ') + "\n" + std::string(20, '-') + "\n");
+  EXPECT_EQ(testo_informazioni(), "Borlanda ver 5.7\n" + std::string(16, ' ') +
+                                      "Cards from Napoli" + std::string(19, ' ') + "\n" +
+                                      std::string(20, '-') + "\n");
 }
 
 // Pixels for a size in twips on this screen.
-int pixel(double twips, double dpi) { return static_cast<int>(std::ceil(twips * dpi / 1440.0 - 1e-9)); }
+int pixel(double twips, double dpi) {
+  return static_cast<int>(std::ceil(twips * dpi / 1440.0 - 1e-9));
+}
 
 TEST(ScreenCheck, SmallestWindowPasses) {
   const double dpi = QGuiApplication::primaryScreen()->logicalDotsPerInchX();
@@ -231,7 +235,9 @@ TEST(QuitDeathTest, QuitInsideAWaitEndsWithoutWritingTheSettings) {
       return std::string((std::istreambuf_iterator<char>(f)), {});
     };
     EXPECT_EQ(leggi("config.qvs"), leggi("prima")) << "written at exit";
-    if (!dopo_la_mano) EXPECT_EQ(leggi("config.qvs"), kImpostazioniQuit);
+    if (!dopo_la_mano) {
+      EXPECT_EQ(leggi("config.qvs"), kImpostazioniQuit);
+    }
   }
   unsetenv("BORLANDA_QUIT_DIR");
   std::filesystem::remove_all(cartella);

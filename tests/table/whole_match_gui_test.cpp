@@ -115,8 +115,8 @@ TEST(WholeMatch, FromStartUpToGameOverThroughRealClicks) {
   EXPECT_GT(segnali_dalla_lista, 0);
   EXPECT_GT(senza_segnale, 0);
   EXPECT_TRUE(t.rt.messaggi().empty()) << t.rt.messaggi().front();
-  for (const char* nome : {"dealer_draw", "signal_list", "volo", "gathering", "score_sheet",
-                           "game_over"})
+  for (const char* nome :
+       {"dealer_draw", "signal_list", "volo", "gathering", "score_sheet", "game_over"})
     EXPECT_TRUE(foto.count(nome)) << "no picture of " << nome;
 }
 
