@@ -158,8 +158,9 @@ void Form::esegui(const Operazione& op) {
   tavolo_->update();
 }
 
-void Form::disegna(QImage& su, const Operazione& op) const {
+void Form::disegna(QImage& su, const Operazione& op, const QRect* zona) const {
   QPainter p(&su);
+  if (zona) p.setClipRect(*zona);
   auto px = [this](double x, double y) {
     return QPoint(static_cast<int>(std::lround(x * ux_)), static_cast<int>(std::lround(y * uy_)));
   };
@@ -183,16 +184,42 @@ void Form::disegna(QImage& su, const Operazione& op) const {
     p.drawPixmap(QRectF(f->x * ux_, f->y * uy_, f->w * ux_, f->h * uy_), *f->immagine,
                  QRectF(f->immagine->rect()));
   } else if (const auto* t = std::get_if<Testo>(&op)) {
+    p.setRenderHint(QPainter::TextAntialiasing);
     p.scale(ux_, uy_);
-    // Unsmoothed: a text printed again at the same place in another colour
-    // (the name of the player to move) must cover the earlier print exactly.
-    QFont font = font_di_stampa(t->punti);
-    font.setStyleStrategy(QFont::NoAntialias);
-    p.setFont(font);
+    p.setFont(font_di_stampa(t->punti));
     p.setPen(bgr(t->colore));
     const QFontMetricsF m = metriche_di_stampa(t->punti);
     p.drawText(QPointF(t->x, t->y + m.ascent()), QString::fromStdString(t->testo));
   }
+}
+
+void Form::ristampa(const Testo& t) {
+  // The same text printed again at the same place (a name turning white or
+  // green) takes the place of the earlier print, so smoothed letters never
+  // pile up into a halo.
+  auto stessa = [&t](const Operazione& op) {
+    const auto* v = std::get_if<Testo>(&op);
+    return v && v->testo == t.testo && v->x == t.x && v->y == t.y && v->punti == t.punti;
+  };
+  const auto vecchia = std::find_if(disegno_.rbegin(), disegno_.rend(), stessa);
+  if (vecchia == disegno_.rend()) {
+    esegui(t);
+    return;
+  }
+  disegno_.erase(std::next(vecchia).base());
+  disegno_.push_back(t);
+  const QFontMetricsF m = metriche_di_stampa(t.punti);
+  const QRectF griglia(t.x, t.y, m.horizontalAdvance(QString::fromStdString(t.testo)), m.height());
+  const QRect zona = QRectF(griglia.x() * ux_, griglia.y() * uy_, griglia.width() * ux_,
+                            griglia.height() * uy_)
+                         .toAlignedRect()
+                         .adjusted(-2, -2, 2, 2);
+  {
+    QPainter p(&immagine_);
+    p.fillRect(zona, bgr(sfondo_));
+  }
+  for (const Operazione& op : disegno_) disegna(immagine_, op, &zona);
+  tavolo_->update(zona);
 }
 
 void Form::line(double x1, double y1, double x2, double y2, uint32_t colore) {
@@ -226,8 +253,8 @@ double Form::textHeight() const { return metriche_di_stampa(punti_).height(); }
 
 void Form::print(const std::string& testo, bool a_capo) {
   if (!testo.empty()) {
-    esegui(Testo{testo, x_, y_, punti_, inchiostro_});
     stampe_.push_back(Stampa{testo, x_, y_, punti_, inchiostro_});
+    ristampa(Testo{testo, x_, y_, punti_, inchiostro_});
   }
   if (a_capo) {
     x_ = 0;

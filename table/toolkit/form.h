@@ -127,7 +127,9 @@ class Form {
   using Operazione = std::variant<Linea, Riquadro, Figura, Testo>;
 
   void esegui(const Operazione& op);
-  void disegna(QImage& su, const Operazione& op) const;
+  // Draws one operation, only inside `zona` when given.
+  void disegna(QImage& su, const Operazione& op, const QRect* zona = nullptr) const;
+  void ristampa(const Testo& t);
   void rigenera();
   void tabella_ridimensionata();
 
