@@ -4,14 +4,9 @@
 #include <array>
 #include <cstdint>
 
+#include "game/rules/cards.h"
+
 namespace borlanda {
-
-constexpr uint8_t kSemi = 4;
-
-constexpr uint8_t kAsso = 1;
-constexpr uint8_t kDue = 2;
-constexpr uint8_t kTre = 3;
-constexpr uint8_t kRe = 10;
 
 // Holdings mask characters: held, and blanked once played.
 constexpr char kSegnoTenuta = '*';

@@ -11,7 +11,6 @@ namespace borlanda {
 namespace {
 // The last trick is cards 37 to 40: no signal is shown there.
 constexpr int kUltimaCartaPrimaDellUltimaPresa = 36;
-constexpr uint8_t kTre = 3;
 constexpr uint8_t kChiamataSoloPrimo = 2;  // Allow all to declare: No
 
 // Effects of suona.

@@ -11,7 +11,14 @@ namespace borlanda {
 constexpr int kCarte = 40;
 constexpr int kGiocatori = 4;
 constexpr int kCarteInMano = 10;
+constexpr uint8_t kSemi = 4;
 constexpr uint8_t kGiocata = 100;  // added to a hand slot once its card is played
+
+// Values with a name of their own.
+constexpr uint8_t kAsso = 1;
+constexpr uint8_t kDue = 2;
+constexpr uint8_t kTre = 3;
+constexpr uint8_t kRe = 10;
 
 // Suit of a card: 1..4; 0 for card 0; suit + 10 for a played card (c + 100).
 // Kept as the real division it was specified as, so every card number decodes

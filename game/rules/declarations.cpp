@@ -3,8 +3,6 @@
 namespace borlanda {
 namespace {
 
-constexpr int kSemi = 4;
-
 std::string voce(const GameState& s, int slot, uint8_t codice) {
   std::string testo;
   if (codice == kAccusoQuattro) {

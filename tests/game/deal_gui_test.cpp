@@ -22,7 +22,7 @@ class Deal : public ::testing::Test {
  protected:
   void SetUp() override {
     t.carica();
-    prova::misura_tavolo(t);
+    t.misura_tavolo();
     t.g->testo->setVisible(false);  // as after the title pause
     t.g->gioco_imposta();
   }
@@ -82,7 +82,7 @@ TEST(DealOrder, ReceiversAndPausesForEveryDealer) {
     SCOPED_TRACE(testing::Message() << "dealer " << int(c.cartaro));
     Tavolo t;
     t.carica();
-    prova::misura_tavolo(t);
+    t.misura_tavolo();
     t.g->gioco_imposta();
     GameState& s = t.s();
     // The identity deck gives each receiver one whole suit.

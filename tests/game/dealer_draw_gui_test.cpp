@@ -40,7 +40,7 @@ class DealerDraw : public ::testing::Test {
  protected:
   void SetUp() override {
     t.carica();
-    prova::misura_tavolo(t);
+    t.misura_tavolo();
     t.g->testo->setVisible(false);
     t.g->gioco_imposta();
   }

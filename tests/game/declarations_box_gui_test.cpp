@@ -16,7 +16,7 @@ class DeclarationsBox : public ::testing::Test {
  protected:
   void SetUp() override {
     t.carica();
-    prova::misura_tavolo(t);
+    t.misura_tavolo();
     t.g->testo->setVisible(false);
     // As the activation sizes them.
     for (int i = 1; i <= 4; ++i) t.g->TxtAccuso[i].setWidth(2 * s.larg_carta);

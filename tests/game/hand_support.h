@@ -13,15 +13,6 @@
 
 namespace borlanda::prova {
 
-// The centre and the card size, as the activation measures them.
-inline void misura_tavolo(Tavolo& t) {
-  GameState& s = t.s();
-  s.centro_x = static_cast<float>(t.g->form.scaleWidth() / 2);
-  s.centro_y = static_cast<float>(t.g->form.scaleHeight() / 2);
-  s.larg_carta = static_cast<float>(t.g->carta[0].width());
-  s.alt_carta = static_cast<float>(t.g->carta[0].height());
-}
-
 // Calls `fatto` with the length of every paced pause as it ends, before the
 // program sees its end.
 inline void osserva_pause(Tavolo& t, std::function<void(int ms)> fatto) {

@@ -29,7 +29,7 @@ class ScoreSheet : public ::testing::Test {
  protected:
   void SetUp() override {
     t.carica();
-    prova::misura_tavolo(t);
+    t.misura_tavolo();
     // The names around the table leave font size 10 for the sheet's header.
     t.g->Posiziona_Players();
     t.g->form.cls();

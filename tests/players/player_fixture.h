@@ -21,7 +21,6 @@ constexpr uint8_t S(int v) { return carta_di(4, static_cast<uint8_t>(v)); }  // 
 
 constexpr uint8_t kFante = 8;
 constexpr uint8_t kCavallo = 9;
-constexpr uint8_t kRe = 10;
 
 using Carte = std::vector<uint8_t>;
 using PerPosto = std::array<uint8_t, 4>;  // seats 1..4

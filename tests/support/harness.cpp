@@ -50,6 +50,14 @@ Tavolo::~Tavolo() { g.reset(); }
 
 void Tavolo::carica() { g->carica_e_mostra(); }
 
+void Tavolo::misura_tavolo() {
+  GameState& st = g->s;
+  st.centro_x = static_cast<float>(g->form.scaleWidth() / 2);
+  st.centro_y = static_cast<float>(g->form.scaleHeight() / 2);
+  st.larg_carta = static_cast<float>(g->carta[0].width());
+  st.alt_carta = static_cast<float>(g->carta[0].height());
+}
+
 void Tavolo::gioca(std::function<bool()> utente) {
   rt.utente = std::move(utente);
   try {

@@ -41,6 +41,9 @@ class Tavolo {
 
   // Loads and shows the window (start-up up to the activation).
   void carica();
+  // Measures the centre and the card size as the activation does, for tests
+  // that call procedures without running the match loop.
+  void misura_tavolo();
   // Activates the window, which runs the match loop; returns when the
   // scripted user calls ferma() (or the script's condition holds).
   void gioca(std::function<bool()> utente);

@@ -21,7 +21,7 @@ class CardInput : public ::testing::Test {
  protected:
   void SetUp() override {
     t.carica();
-    prova::misura(t);
+    t.misura_tavolo();
     s.fattore_velocita = 20;  // Middle: one unit is 1525 ms
     prepara();
   }

@@ -29,7 +29,7 @@ class Gather : public ::testing::Test {
  protected:
   void SetUp() override {
     t.carica();
-    prova::misura(t);
+    t.misura_tavolo();
     s.fattore_velocita = 20;
     w = s.larg_carta;
     h = s.alt_carta;

@@ -14,15 +14,6 @@
 
 namespace borlanda::prova {
 
-// The centre and the card size, as the activation measures them.
-inline void misura(Tavolo& t) {
-  GameState& s = t.s();
-  s.centro_x = static_cast<float>(t.g->form.scaleWidth() / 2);
-  s.centro_y = static_cast<float>(t.g->form.scaleHeight() / 2);
-  s.larg_carta = static_cast<float>(t.g->carta[0].width());
-  s.alt_carta = static_cast<float>(t.g->carta[0].height());
-}
-
 // Counts the passes of event processing: it posts itself an event that the
 // next pass delivers, and posts it again from there.
 class ContaPassi : public QObject {

@@ -16,7 +16,7 @@ class PaintedHands : public ::testing::Test {
  protected:
   void SetUp() override {
     t.carica();
-    prova::misura(t);
+    t.misura_tavolo();
     w = s.larg_carta;
     h = s.alt_carta;
   }

@@ -16,7 +16,7 @@ class PlayCard : public ::testing::Test {
  protected:
   void SetUp() override {
     t.carica();
-    prova::misura(t);
+    t.misura_tavolo();
     s.fattore_velocita = 20;
     s.chiamata_tutti = 1;
     s.numero_presa = 2;

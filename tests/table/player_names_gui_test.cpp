@@ -15,7 +15,7 @@ class PlayerNames : public ::testing::Test {
  protected:
   void SetUp() override {
     t.carica();
-    prova::misura(t);
+    t.misura_tavolo();
     w = s.larg_carta;
     h = s.alt_carta;
     s.nomi_giocatori = {"", "Ugo", "Rita", "Pia", "Leo"};

@@ -20,7 +20,7 @@ class Signals : public ::testing::Test {
  protected:
   void SetUp() override {
     t.carica();
-    prova::misura(t);
+    t.misura_tavolo();
     s.fattore_velocita = 20;
     prova::conta_scatti(
         *t.g->EOcarta,
