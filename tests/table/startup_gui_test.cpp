@@ -71,6 +71,10 @@ TEST(WindowDesign, CardPicturesAndTemplate) {
   EXPECT_EQ(t.g->dorsov->picture()->size(), QSize(96, 154));
   EXPECT_EQ(t.g->dorsoo->picture()->size(), QSize(154, 96));
   EXPECT_EQ(t.g->testo->picture()->size(), QSize(434, 186));
+  // The title lies on the table's own green: no edge shows around it.
+  const QImage titolo = t.g->testo->picture()->toImage();
+  for (QPoint angolo : {QPoint(0, 0), QPoint(433, 0), QPoint(0, 185), QPoint(433, 185)})
+    EXPECT_EQ(titolo.pixelColor(angolo), tk::bgr(kVerdeTavolo)) << angolo.x() << "," << angolo.y();
 }
 
 TEST(WindowDesign, PanelTexts) {

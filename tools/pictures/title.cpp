@@ -83,12 +83,8 @@ QImage make_title() {
   QPainter p(&img);
   p.setRenderHint(QPainter::Antialiasing);
   p.setRenderHint(QPainter::SmoothPixmapTransform);
-  // A faint pool of light on the cloth.
-  QRadialGradient light(QPointF(kTitleWidth / 2.0, kTitleHeight / 2.0), kTitleWidth / 1.6);
-  light.setColorAt(0, QColor(255, 255, 255, 22));
-  light.setColorAt(1, QColor(0, 0, 0, 30));
-  p.fillRect(img.rect(), light);
-
+  // The ground is the table's own green, so the title sits on the cloth
+  // without a visible edge.
   paint_spread(p);
   paint_name(p, QRectF(206, 42, 218, 76));
   paint_rule(p, 210, 420, 144);
