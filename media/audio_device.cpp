@@ -23,6 +23,9 @@ void (*g_avviso_fine_brano)() = nullptr;
 // The driver SDL picks (null) or the one named.
 bool apri_con(const char* driver) {
   if (driver) SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, driver, SDL_HINT_OVERRIDE);
+  // SDL would catch SIGINT and SIGTERM for a quit event nobody reads, and the
+  // game could no longer be stopped from outside.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
   if (Mix_OpenAudio(kFrequenza, MIX_DEFAULT_FORMAT, kCanaliUscita, kCampioniPerBlocco) == 0)
     return true;

@@ -22,7 +22,8 @@ for i in $(seq 1 "$runs"); do
   start=$(now_ms)
   ./build/borlanda &
   pid=$!
-  until xwininfo -name "Quorvane - Borlanda" 2>/dev/null | grep -q "IsViewable"; do sleep 0.005; done
+  # Read whole before matching: grep -q would stop early and fail the pipe.
+  until [[ "$(xwininfo -name "Quorvane - Borlanda" 2>/dev/null)" == *IsViewable* ]]; do sleep 0.005; done
   shown=$(now_ms)
   echo "run $i: window shown after $((shown - start)) ms"
   if [ "$i" -eq "$runs" ]; then

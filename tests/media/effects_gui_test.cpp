@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <csignal>
 #include <sstream>
 
 #include "media_files.h"
@@ -40,6 +41,19 @@ TEST(Effects, EachEffectPlaysItsStretchOfTheRecording) {
   for (int n = 0; n <= 4; ++n) t.g->suona(n);
   EXPECT_EQ(t.g->MMCw.richieste(), kTratti);
   EXPECT_EQ(t.g->MMCw.avviati(), 5) << "every stretch reaches the mixer, side by side";
+}
+
+TEST(AudioDeathTest, WithTheAudioOpenATerminationSignalStillEndsTheGame) {
+  EXPECT_EXIT(
+      {
+        Tavolo t;
+        prova::scrivi_wav(t.cartella / "sounds" / "complessivo.wav", 4000);
+        t.carica();
+        if (!t.g->MMCw.aperto()) std::abort();
+        std::raise(SIGTERM);
+        std::abort();
+      },
+      ::testing::KilledBySignal(SIGTERM), "");
 }
 
 TEST(Effects, WithoutTheRecordingTheGameGoesOnSilent) {
