@@ -98,14 +98,6 @@ void Control::move(double l, double t, double w, double h) {
   aggiorna_geometria();
 }
 
-void Control::imposta_pixel(double x, double y, double w, double h) {
-  px_x_ = x;
-  px_y_ = y;
-  px_w_ = w;
-  px_h_ = h;
-  aggiorna_geometria();
-}
-
 void Control::setVisible(bool v) {
   visibile_ = v;
   if (QWidget* w = widget()) w->setVisible(v);

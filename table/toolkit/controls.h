@@ -53,7 +53,6 @@ class Control {
   void aggiorna_geometria();
 
  protected:
-  void imposta_pixel(double x, double y, double w, double h);
   Form& form_;
   double px_x_ = 0, px_y_ = 0, px_w_ = 0, px_h_ = 0;
   bool visibile_ = true;

@@ -65,8 +65,6 @@ void Runtime::rimuovi(Timer* t) {
   timer_.erase(std::remove(timer_.begin(), timer_.end(), t), timer_.end());
 }
 
-void Runtime::timer_armato(Timer*) {}
-
 void Runtime::controlla_fermata() {
   if (fermata_richiesta_ && profondita_ == 0) {
     fermata_richiesta_ = false;

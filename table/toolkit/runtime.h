@@ -79,7 +79,6 @@ class Runtime {
   // Timers register themselves.
   void registra(Timer* t);
   void rimuovi(Timer* t);
-  void timer_armato(Timer* t);
 
  private:
   bool passo_virtuale(const char* cosa);

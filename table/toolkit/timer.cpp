@@ -44,7 +44,6 @@ void Timer::riarma() {
     qt_->start(periodo_effettivo());
   } else {
     scadenza_ = rt.adesso_ms() + periodo_effettivo();
-    rt.timer_armato(this);
   }
 }
 
