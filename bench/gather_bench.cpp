@@ -13,6 +13,7 @@
 #include <memory>
 #include <vector>
 
+#include "support/event_probes.h"
 #include "table/frmGioco.h"
 #include "table/toolkit/runtime.h"
 #include "table/trick_slots.h"
@@ -20,39 +21,6 @@
 namespace {
 
 using borlanda::frmGioco;
-
-// Posts itself an event that the next pass of event processing delivers, so
-// it sees every pass.
-class Passi : public QObject {
- public:
-  explicit Passi(std::function<void()> f) : f_(std::move(f)) { riposta(); }
-
- protected:
-  bool event(QEvent* e) override {
-    if (e->type() != QEvent::User) return QObject::event(e);
-    f_();
-    riposta();
-    return true;
-  }
-
- private:
-  void riposta() { QCoreApplication::postEvent(this, new QEvent(QEvent::User)); }
-  std::function<void()> f_;
-};
-
-class Spia : public QObject {
- public:
-  explicit Spia(std::function<void(QEvent::Type)> f) : f_(std::move(f)) {}
-
- protected:
-  bool eventFilter(QObject*, QEvent* e) override {
-    f_(e->type());
-    return false;
-  }
-
- private:
-  std::function<void(QEvent::Type)> f_;
-};
 
 struct Misura {
   int passi = 0, dipinti = 0, mossi = 0;
@@ -78,8 +46,10 @@ Misura una_presa(frmGioco& g, tk::Runtime& rt) {
   std::vector<QWidget*> widget;
   for (uint8_t p = 1; p <= 4; ++p) widget.push_back(g.carta[s.copia_tavola[p]].widget());
   bool dipinto = false;
-  Spia spia([&](QEvent::Type t) { dipinto = dipinto || t == QEvent::Paint; });
-  for (QWidget* w : widget) w->installEventFilter(&spia);
+  std::vector<std::unique_ptr<borlanda::prova::Osservatore>> spie;
+  for (QWidget* w : widget)
+    spie.push_back(std::make_unique<borlanda::prova::Osservatore>(
+        w, [&](QEvent::Type t) { dipinto = dipinto || t == QEvent::Paint; }));
 
   // Each pass begins with this count: the cards' places since the previous
   // pass are the moves of the pass that just ended; the paints that follow,
@@ -91,7 +61,8 @@ Misura una_presa(frmGioco& g, tk::Runtime& rt) {
   orologio.start();
   qint64 ultimo = 0;
   bool in_scivolata = false, attende_pittura = false, chiusura = false, finito = false;
-  Passi passi([&] {
+  borlanda::prova::ContaPassi passi;
+  passi.a_ogni_passo = [&](int) {
     if (finito) return;
     const qint64 ora = orologio.nsecsElapsed();
     if (attende_pittura && dipinto) ++m.dipinti;
@@ -115,7 +86,7 @@ Misura una_presa(frmGioco& g, tk::Runtime& rt) {
     in_scivolata = !g.Timer1->enabled();
     if (in_scivolata) ++m.passi;
     ultimo = ora;
-  });
+  };
   g.muovo_carte_prese();
   // The last pass's moves are seen, then painted, in the passes after it.
   chiusura = true;

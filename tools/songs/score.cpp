@@ -46,46 +46,45 @@ int pitch(const std::string& name) {
   return 12 * (octave + 1) + pc;
 }
 
-double play(smf::Track& track, double beat, const std::string& phrase, double unit, int velocity,
-            double legato) {
+namespace {
+
+// Walks a phrase note by note: `note` gets each pitch, its start, its length and
+// the note's index; rests only take their time. Returns the beat after it.
+template <class Nota>
+double walk(double beat, const std::string& phrase, double unit, Nota note) {
   std::stringstream in(phrase);
   std::string token;
   int index = 0;
   while (in >> token) {
     const auto [what, units] = with_length(token);
     const double length = units * unit;
-    if (what != "r") {
-      for (int p : pitches(what))
-        track.notes.push_back({beat, length * legato, p, humanise(velocity, index)});
-    }
+    if (what != "r")
+      for (int p : pitches(what)) note(p, beat, length, index);
     beat += length;
     ++index;
   }
   return beat;
 }
 
+}  // namespace
+
+double play(smf::Track& track, double beat, const std::string& phrase, double unit, int velocity,
+            double legato) {
+  return walk(beat, phrase, unit, [&](int p, double start, double length, int index) {
+    track.notes.push_back({start, length * legato, p, humanise(velocity, index)});
+  });
+}
+
 double tremolo(smf::Track& track, double beat, const std::string& phrase, double unit, int velocity,
                double step) {
-  std::stringstream in(phrase);
-  std::string token;
-  int index = 0;
-  while (in >> token) {
-    const auto [what, units] = with_length(token);
-    const double length = units * unit;
-    if (what != "r") {
-      for (int p : pitches(what)) {
-        int stroke = 0;
-        for (double t = 0; t < length - 1e-9; t += step, ++stroke) {
-          // The first stroke of a note is the strongest; the rest shimmer just under it.
-          const int v = stroke == 0 ? velocity : humanise(velocity - 14, index + stroke);
-          track.notes.push_back({beat + t, std::min(step, length - t) * 0.9, p, v});
-        }
-      }
+  return walk(beat, phrase, unit, [&](int p, double start, double length, int index) {
+    int stroke = 0;
+    for (double t = 0; t < length - 1e-9; t += step, ++stroke) {
+      // The first stroke of a note is the strongest; the rest shimmer just under it.
+      const int v = stroke == 0 ? velocity : humanise(velocity - 14, index + stroke);
+      track.notes.push_back({start + t, std::min(step, length - t) * 0.9, p, v});
     }
-    beat += length;
-    ++index;
-  }
-  return beat;
+  });
 }
 
 int Chord::tone(int degree, int octave) const {
