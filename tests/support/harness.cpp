@@ -17,6 +17,29 @@ fs::path cartella_foto() {
   return p;
 }
 
+namespace {
+constexpr const char* kVariabileCartella = "BORLANDA_SHARED_DIR";
+}
+
+CartellaCondivisa::CartellaCondivisa(const char* nome) {
+  if (const char* d = std::getenv(kVariabileCartella)) {
+    percorso_ = d;
+    return;
+  }
+  percorso_ = fs::temp_directory_path() /
+              (std::string("borlanda-") + nome + "-" + std::to_string(getpid()));
+  fs::create_directories(percorso_);
+  setenv(kVariabileCartella, percorso_.c_str(), 1);
+  creata_ = true;
+}
+
+CartellaCondivisa::~CartellaCondivisa() {
+  if (!creata_) return;
+  unsetenv(kVariabileCartella);
+  std::error_code e;
+  fs::remove_all(percorso_, e);
+}
+
 Tavolo::Tavolo(const Impostazioni& imp) : caso(imp.seme) {
   if (imp.cartella) {
     cartella = *imp.cartella;

@@ -83,4 +83,20 @@ class Tavolo {
 // The folder that screenshots go to.
 std::filesystem::path cartella_foto();
 
+// A program folder shared by a death test and its child, which runs the test
+// again from its start and finds the folder its parent made. The parent
+// removes it at the end.
+class CartellaCondivisa {
+ public:
+  explicit CartellaCondivisa(const char* nome);
+  ~CartellaCondivisa();
+  CartellaCondivisa(const CartellaCondivisa&) = delete;
+  CartellaCondivisa& operator=(const CartellaCondivisa&) = delete;
+  const std::filesystem::path& percorso() const { return percorso_; }
+
+ private:
+  std::filesystem::path percorso_;
+  bool creata_ = false;
+};
+
 }  // namespace borlanda::prova

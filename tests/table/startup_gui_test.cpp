@@ -18,6 +18,7 @@
 namespace borlanda {
 namespace {
 
+using prova::CartellaCondivisa;
 using prova::Impostazioni;
 using prova::Tavolo;
 
@@ -195,21 +196,12 @@ TEST(Layout, ResizeStretchesControlsWithTheWindow) {
   EXPECT_NEAR(c.widget()->geometry().width(), prima.width(), 1.0);
 }
 
-// The settings file of a test that quits, shared with its child process.
-std::filesystem::path cartella_condivisa(const char* nome) {
-  if (const char* d = std::getenv("BORLANDA_QUIT_DIR")) return d;
-  const auto p = std::filesystem::temp_directory_path() /
-                 (std::string("borlanda-") + nome + "-" + std::to_string(getpid()));
-  std::filesystem::create_directories(p);
-  setenv("BORLANDA_QUIT_DIR", p.c_str(), 1);
-  return p;
-}
-
 const char* const kImpostazioniQuit =
     " 3 \r\nAnna\r\nBruno\r\nCarla\r\nDario\r\n 0 \r\n 0 \r\n 2 \r\n 1 \r\n";
 
 TEST(QuitDeathTest, QuitInsideAWaitEndsWithoutWritingTheSettings) {
-  const auto cartella = cartella_condivisa("quit");
+  const CartellaCondivisa condivisa("quit");
+  const auto& cartella = condivisa.percorso();
   {
     std::ofstream f(cartella / "config.qvs", std::ios::binary);
     f << kImpostazioniQuit;
@@ -243,8 +235,6 @@ TEST(QuitDeathTest, QuitInsideAWaitEndsWithoutWritingTheSettings) {
       EXPECT_EQ(leggi("config.qvs"), kImpostazioniQuit);
     }
   }
-  unsetenv("BORLANDA_QUIT_DIR");
-  std::filesystem::remove_all(cartella);
 }
 
 TEST(QuitDeathTest, ClosingTheWindowEndsTheProgram) {
