@@ -152,6 +152,8 @@ class frmGioco {
   void Set_Write();
   std::filesystem::path file_impostazioni() const;
   bool scrittura_fallita_detta = false;
+  // Runs between the sync and the rename of a save; tests end the process there.
+  std::function<void()> prima_di_rinominare;
 
   // ---- Options, names, panels ---------------------------------------------------
   void velocità_gioco_Click(int Index);

@@ -1,8 +1,6 @@
 // The settings file config.qvs in the program's folder: options, names, the
 // deck of the last deal and the last dealer, fifty lines ended by CR LF.
 
-#include <QFile>
-#include <QSaveFile>
 #include <QString>
 #include <charconv>
 #include <optional>
@@ -12,6 +10,7 @@
 
 #include "game/rules/deck.h"
 #include "table/frmGioco.h"
+#include "table/settings_io.h"
 #include "table/toolkit/runtime.h"
 
 namespace borlanda {
@@ -64,7 +63,7 @@ std::string taglia_nome(const std::string& nome) {
   return q.toStdString();
 }
 
-std::vector<std::string> righe_del_file(const QByteArray& dati) {
+std::vector<std::string> righe_del_file(std::string_view dati) {
   std::vector<std::string> righe;
   std::string corrente;
   for (char c : dati) {
@@ -99,13 +98,7 @@ void frmGioco::Set_Write() {
   for (int i = 1; i <= kCarte; ++i) riga(numero(s.mazzo[i]));
   riga(numero(s.cartaro));
 
-  // Written beside the old file and renamed over it, so a crash never leaves
-  // half a file.
-  QSaveFile f(QString::fromStdString(file_impostazioni().string()));
-  const bool scritto = f.open(QIODevice::WriteOnly) &&
-                       f.write(testo.data(), static_cast<qint64>(testo.size())) ==
-                           static_cast<qint64>(testo.size()) &&
-                       f.commit();
+  const bool scritto = sostituisci_file(file_impostazioni(), testo, prima_di_rinominare);
   if (!scritto && !scrittura_fallita_detta) {
     scrittura_fallita_detta = true;
     rt.messaggio("The settings could not be saved in config.qvs; the game goes on without them.");
@@ -115,8 +108,9 @@ void frmGioco::Set_Write() {
 void frmGioco::Set_Read() {
   s.mazzo_salvato = false;
   std::vector<std::string> righe;
-  QFile f(QString::fromStdString(file_impostazioni().string()));
-  if (f.open(QIODevice::ReadOnly)) righe = righe_del_file(f.readAll());
+  // A pipe, a device, a folder or a huge file in its place reads as unreadable.
+  if (const auto dati = leggi_file_ordinario(file_impostazioni(), kMassimoImpostazioni))
+    righe = righe_del_file(*dati);
 
   s.livello_velocita = nel_campo(righe, 0, 1, 3).value_or(kVelocitaPredefinita);
   for (int i = 1; i <= 4; ++i) {

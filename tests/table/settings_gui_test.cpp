@@ -1,15 +1,27 @@
 // The settings file: written byte for byte, read back, and damaged files that
 // never stop the start-up nor lose what is readable.
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <QMainWindow>
+#include <QTemporaryDir>
+#include <atomic>
+#include <csignal>
 #include <fstream>
+#include <thread>
 
 #include "support/harness.h"
+#include "table/settings_io.h"
 
 namespace borlanda {
 namespace {
 
+namespace fs = std::filesystem;
+using prova::CartellaCondivisa;
 using prova::Impostazioni;
 using prova::Tavolo;
 
@@ -178,6 +190,259 @@ TEST(SettingsFile, AnUnwritableFolderIsReportedOnceAndTheGameGoesOn) {
   t.g->Set_Write();
   ASSERT_EQ(t.rt.messaggi().size(), 1u);
   EXPECT_NE(t.rt.messaggi()[0].find("config.qvs"), std::string::npos);
+}
+
+// The file a game with these settings writes, and what it reads back.
+const std::array<const char*, 4> kNomiLetti = {"Anna", "Bea", "Ciro", "Dan"};
+std::string file_buono(int cartaro = 2) {
+  return file_di(3, {"Anna", "Bea", "Ciro", "Dan"}, 0, 0, 2, 1, un_mazzo(), cartaro);
+}
+const std::string kFilePredefinito =
+    file_di(2, {"You", "Right", "Partner", "Left"}, 1, 0, 1, 0, {}, 0);
+
+void scrivi(const fs::path& p, const std::string& testo) {
+  std::ofstream f(p, std::ios::binary);
+  f << testo;
+}
+
+std::string leggi(const fs::path& p) {
+  std::ifstream f(p, std::ios::binary);
+  return std::string((std::istreambuf_iterator<char>(f)), {});
+}
+
+std::vector<std::string> nomi_in(const fs::path& cartella) {
+  std::vector<std::string> nomi;
+  for (const auto& e : fs::directory_iterator(cartella)) nomi.push_back(e.path().filename());
+  std::sort(nomi.begin(), nomi.end());
+  return nomi;
+}
+
+// True when the settings of file_buono() were read; false when start-up took
+// every default. Anything in between is a failure.
+bool letto_il_file(Tavolo& t) {
+  const GameState& s = t.s();
+  if (s.livello_velocita == 2) {
+    EXPECT_EQ(s.opzione_fruscio, 1);
+    EXPECT_EQ(s.chiamata_tutti, 1);
+    EXPECT_EQ(s.punti_partita, 0);
+    EXPECT_EQ(s.nomi_giocatori[1], "You");
+    EXPECT_EQ(s.nomi_giocatori[4], "Left");
+    EXPECT_FALSE(s.mazzo_salvato);
+    EXPECT_EQ(s.cartaro, 0);
+    EXPECT_TRUE(t.g->velocità_gioco[2].checked());
+    return false;
+  }
+  EXPECT_EQ(s.livello_velocita, 3);
+  EXPECT_EQ(s.opzione_fruscio, 0);
+  EXPECT_EQ(s.chiamata_tutti, 2);
+  EXPECT_EQ(s.punti_partita, 1);
+  for (int i = 1; i <= 4; ++i)
+    EXPECT_EQ(s.nomi_giocatori[i], kNomiLetti[static_cast<size_t>(i - 1)]);
+  EXPECT_TRUE(s.mazzo_salvato);
+  EXPECT_EQ(s.cartaro, 2);
+  return true;
+}
+
+enum class Salvataggio { Sostituisce, Rifiutato, NonProvato };
+
+struct AlPostoDelFile {
+  const char* nome;
+  std::function<void(const fs::path& file)> prepara;
+  bool letto;  // read as a settings file
+  Salvataggio salvataggio;
+};
+
+TEST(SettingsFile, WhatIsNotASmallRegularFileReadsAsNoFile) {
+  const std::string buono = file_buono();
+  const size_t k64 = kMassimoImpostazioni;
+  using enum Salvataggio;
+  const AlPostoDelFile casi[] = {
+      {"a settings file", [&](const fs::path& f) { scrivi(f, buono); }, true, Sostituisce},
+      {"a link to a settings file",
+       [&](const fs::path& f) {
+         scrivi(f.parent_path() / "vero.qvs", buono);
+         fs::create_symlink("vero.qvs", f);
+       },
+       true, Sostituisce},
+      {"a settings file padded to 64 KiB",
+       [&](const fs::path& f) { scrivi(f, buono + std::string(k64 - buono.size(), '\n')); }, true,
+       Sostituisce},
+      {"a settings file padded one byte over 64 KiB",
+       [&](const fs::path& f) { scrivi(f, buono + std::string(k64 + 1 - buono.size(), '\n')); },
+       false, Sostituisce},
+      // Sparse, so it costs no disk.
+      {"a 200 MB file that begins as a settings file",
+       [&](const fs::path& f) {
+         scrivi(f, buono);
+         fs::resize_file(f, 200u << 20);
+       },
+       false, Sostituisce},
+      // Written in place, it would be half a file for a moment.
+      {"a temporary file that is another name of the settings file",
+       [&](const fs::path& f) {
+         scrivi(f, buono);
+         fs::create_hard_link(f, file_temporaneo(f));
+       },
+       true, Sostituisce},
+      {"a folder", [](const fs::path& f) { fs::create_directory(f); }, false, Rifiutato},
+      // Never saved through: a save that followed the link would replace the
+      // system's own device when the tests run as root.
+      {"a link to /dev/zero", [](const fs::path& f) { fs::create_symlink("/dev/zero", f); }, false,
+       NonProvato},
+  };
+  for (const AlPostoDelFile& c : casi) {
+    SCOPED_TRACE(c.nome);
+    QTemporaryDir dir;
+    const fs::path cartella = dir.path().toStdString();
+    const fs::path file = cartella / "config.qvs";
+    c.prepara(file);
+    auto prima = nomi_in(cartella);
+    std::erase(prima, file_temporaneo(file).filename().string());
+    const auto tipo = fs::symlink_status(file).type();
+    Impostazioni imp;
+    imp.cartella = cartella;
+    Tavolo t(imp);
+    t.carica();
+    EXPECT_TRUE(t.g->form.window()->isVisible());
+    EXPECT_EQ(letto_il_file(t), c.letto);
+    if (c.salvataggio == NonProvato) continue;
+
+    // A save replaces a regular file, through a link; anything else stays
+    // as it is, and the game says once that it could not save.
+    t.g->Set_Write();
+    t.g->Set_Write();
+    EXPECT_EQ(nomi_in(cartella), prima) << "a file left beside it";
+    EXPECT_EQ(fs::symlink_status(file).type(), tipo);
+    if (c.salvataggio == Sostituisce) {
+      EXPECT_TRUE(t.rt.messaggi().empty());
+      EXPECT_EQ(leggi(file), c.letto ? file_buono() : kFilePredefinito);
+    } else {
+      EXPECT_EQ(t.rt.messaggi().size(), 1u);
+    }
+  }
+}
+
+// Start-up takes a fraction of a second; this is only a guard against a hang.
+constexpr unsigned kSecondiPrimaDiDirloBloccato = 60;
+
+TEST(SettingsFile, APipeInPlaceOfTheFileNeitherBlocksNorIsRead) {
+  QTemporaryDir dir;
+  const fs::path cartella = dir.path().toStdString();
+  const fs::path file = cartella / "config.qvs";
+  ASSERT_EQ(mkfifo(file.c_str(), 0600), 0);
+  // A settings file waits in the pipe, kept there by this reading end.
+  const int lettore = open(file.c_str(), O_RDONLY | O_NONBLOCK);
+  ASSERT_GE(lettore, 0);
+  const std::string buono = file_buono();
+  const int scrittore = open(file.c_str(), O_WRONLY | O_NONBLOCK);
+  ASSERT_EQ(write(scrittore, buono.data(), buono.size()), static_cast<ssize_t>(buono.size()));
+  close(scrittore);
+  // No writer will ever come: a start-up that waited for one would wait for
+  // ever, so the run ends with a message long before any test time-out.
+  struct sigaction bloccato = {};
+  bloccato.sa_handler = [](int) {
+    const char m[] = "start-up blocked on a pipe in place of config.qvs\n";
+    (void)!write(STDERR_FILENO, m, sizeof m - 1);
+    _exit(1);
+  };
+  struct sigaction prima;
+  sigaction(SIGALRM, &bloccato, &prima);
+  alarm(kSecondiPrimaDiDirloBloccato);
+  Impostazioni imp;
+  imp.cartella = cartella;
+  Tavolo t(imp);
+  t.carica();
+  alarm(0);
+  sigaction(SIGALRM, &prima, nullptr);
+  close(lettore);
+  EXPECT_TRUE(t.g->form.window()->isVisible());
+  EXPECT_FALSE(letto_il_file(t));
+
+  t.g->Set_Write();
+  t.g->Set_Write();
+  EXPECT_EQ(t.rt.messaggi().size(), 1u);
+  EXPECT_TRUE(fs::is_fifo(file));
+  EXPECT_EQ(nomi_in(cartella), std::vector<std::string>{"config.qvs"});
+}
+
+TEST(SettingsFileDeathTest, SavesKilledAtTheRenameLeaveOneWholeLeftover) {
+  const CartellaCondivisa condivisa("kill");
+  const fs::path& cartella = condivisa.percorso();
+  const fs::path file = cartella / "config.qvs";
+  const std::string vecchio = file_buono(4);
+  if (!fs::exists(file)) scrivi(file, vecchio);  // the child runs this again
+  for (int cartaro = 1; cartaro <= 3; ++cartaro) {
+    EXPECT_EXIT(
+        {
+          Impostazioni imp;
+          imp.cartella = cartella;
+          Tavolo t(imp);
+          t.g->Set_Read();
+          t.s().cartaro = static_cast<uint8_t>(cartaro);
+          t.g->prima_di_rinominare = [] { kill(getpid(), SIGKILL); };
+          t.g->Set_Write();
+          std::abort();
+        },
+        ::testing::KilledBySignal(SIGKILL), "");
+    EXPECT_EQ(leggi(file), vecchio) << "after kill " << cartaro;
+    const auto nomi = nomi_in(cartella);
+    ASSERT_EQ(nomi.size(), 2u) << "after kill " << cartaro;
+    EXPECT_EQ(nomi[0], "config.qvs");
+    EXPECT_EQ(leggi(cartella / nomi[1]), file_buono(cartaro)) << "the leftover is whole";
+  }
+  // The next save takes the leftover over.
+  Impostazioni imp;
+  imp.cartella = cartella;
+  Tavolo t(imp);
+  t.g->Set_Read();
+  t.s().cartaro = 0;
+  t.g->Set_Write();
+  EXPECT_EQ(leggi(file), file_buono(0));
+  EXPECT_EQ(nomi_in(cartella), std::vector<std::string>{"config.qvs"});
+  EXPECT_TRUE(t.rt.messaggi().empty());
+}
+
+// Whether a file descriptor other than `fd` of this process leads to its file.
+bool aperto_altrove(int fd) {
+  struct stat mio;
+  if (fstat(fd, &mio) != 0) return false;
+  for (const auto& e : fs::directory_iterator("/proc/self/fd")) {
+    struct stat st;
+    if (e.path().filename() != std::to_string(fd) && stat(e.path().c_str(), &st) == 0 &&
+        st.st_dev == mio.st_dev && st.st_ino == mio.st_ino)
+      return true;
+  }
+  return false;
+}
+
+TEST(SettingsFile, TwoGamesInOneFolderSaveOneAfterTheOther) {
+  Tavolo t;
+  const fs::path file = t.cartella / "config.qvs";
+  const fs::path temporaneo = file_temporaneo(file);
+  // Another game is halfway through its save: its temporary file written and
+  // locked, its rename to come.
+  const int altro = open(temporaneo.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
+  ASSERT_GE(altro, 0);
+  const std::string suo = file_buono();
+  ASSERT_EQ(write(altro, suo.data(), suo.size()), static_cast<ssize_t>(suo.size()));
+  ASSERT_EQ(flock(altro, LOCK_EX), 0);
+  std::atomic<bool> salvato = false;
+  bool rinominato = false;
+  // It renames once this game's save has opened the same temporary file.
+  std::thread altro_gioco([&] {
+    while (!salvato && !aperto_altrove(altro))
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    rinominato = rename(temporaneo.c_str(), file.c_str()) == 0;
+    close(altro);
+  });
+  t.g->Set_Read();
+  t.g->Set_Write();
+  salvato = true;
+  altro_gioco.join();
+  EXPECT_TRUE(rinominato) << "the other game's save was taken over";
+  EXPECT_TRUE(t.rt.messaggi().empty());
+  EXPECT_EQ(t.leggi_impostazioni(), kFilePredefinito);
+  EXPECT_EQ(nomi_in(t.cartella), std::vector<std::string>{"config.qvs"});
 }
 
 }  // namespace

@@ -1,0 +1,160 @@
+#include "table/settings_io.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <cstdint>
+#include <thread>
+#include <utility>
+
+namespace borlanda {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* kSuffissoTemporaneo = ".tmp";
+// Another game in the same folder holds the temporary file only while it
+// writes, syncs and renames it.
+constexpr auto kAttesaAltroSalvataggio = std::chrono::seconds(2);
+constexpr auto kPausaAltroSalvataggio = std::chrono::milliseconds(5);
+// As deep as the system follows links.
+constexpr int kMassimoCollegamenti = 40;
+
+class Descrittore {
+ public:
+  explicit Descrittore(int fd) : fd_(fd) {}
+  ~Descrittore() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  Descrittore(const Descrittore&) = delete;
+  Descrittore& operator=(const Descrittore&) = delete;
+  int fd() const { return fd_; }
+  int lascia() { return std::exchange(fd_, -1); }
+
+ private:
+  int fd_;
+};
+
+bool stesso_file(const struct stat& a, const struct stat& b) {
+  return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+// Where a save of `p` lands: through its links, as the reader follows them.
+std::optional<fs::path> destinazione(fs::path p) {
+  for (int i = 0; i < kMassimoCollegamenti; ++i) {
+    struct stat st;
+    if (::lstat(p.c_str(), &st) != 0) return errno == ENOENT ? std::optional(p) : std::nullopt;
+    if (!S_ISLNK(st.st_mode)) return p;
+    std::error_code errore;
+    const fs::path a = fs::read_symlink(p, errore);
+    if (errore) return std::nullopt;
+    p = a.is_absolute() ? a : p.parent_path() / a;
+  }
+  return std::nullopt;
+}
+
+// The temporary file, opened and locked for this save alone. Another game
+// saving in the same folder holds the lock until its rename, after which the
+// name may lead to a new file: the lock counts only while the name still leads
+// to the locked file. -1 when the name is not a plain file of ours, or the
+// other save takes too long.
+int apri_temporaneo(const fs::path& t) {
+  const auto limite = std::chrono::steady_clock::now() + kAttesaAltroSalvataggio;
+  auto scaduto = [&] { return std::chrono::steady_clock::now() >= limite; };
+  do {
+    // Never truncated at the open: it may be another game's save in progress.
+    const int fd = ::open(
+        t.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
+    if (fd < 0) return -1;
+    Descrittore f(fd);
+    struct stat aperto, nome;
+    if (::fstat(fd, &aperto) != 0 || !S_ISREG(aperto.st_mode)) return -1;
+    while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+      // Without locks on this file system, a save is not guarded against a second game.
+      if (errno == ENOLCK || errno == EOPNOTSUPP || errno == ENOSYS) break;
+      if (errno != EWOULDBLOCK || scaduto()) return -1;
+      std::this_thread::sleep_for(kPausaAltroSalvataggio);
+    }
+    if (::lstat(t.c_str(), &nome) == 0 && stesso_file(nome, aperto) && ::fstat(fd, &aperto) == 0) {
+      if (aperto.st_nlink == 1) return f.lascia();
+      // Linked under another name too, maybe the settings file itself:
+      // writing it would change that file in place.
+      ::unlink(t.c_str());
+    }
+  } while (!scaduto());
+  return -1;
+}
+
+bool scrivi_tutto(int fd, std::string_view dati) {
+  while (!dati.empty()) {
+    const ssize_t n = ::write(fd, dati.data(), dati.size());
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    dati.remove_prefix(static_cast<size_t>(n));
+  }
+  return true;
+}
+
+}  // namespace
+
+std::optional<std::string> leggi_file_ordinario(const fs::path& p, size_t massimo) {
+  // Without blocking, so a pipe cannot hold the start-up; judged on what was
+  // opened, so nothing can be swapped in between.
+  Descrittore f(::open(p.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+  if (f.fd() < 0) return std::nullopt;
+  struct stat st;
+  if (::fstat(f.fd(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_size < 0 ||
+      static_cast<uintmax_t>(st.st_size) > massimo)
+    return std::nullopt;
+  std::string dati(massimo, '\0');
+  size_t letti = 0;
+  while (letti < massimo) {
+    const ssize_t n = ::read(f.fd(), dati.data() + letti, massimo - letti);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return std::nullopt;
+    }
+    if (n == 0) break;
+    letti += static_cast<size_t>(n);
+  }
+  dati.resize(letti);
+  return dati;
+}
+
+fs::path file_temporaneo(const fs::path& p) { return p.string() + kSuffissoTemporaneo; }
+
+bool sostituisci_file(const fs::path& p, std::string_view dati,
+                      const std::function<void()>& prima_di_rinominare) {
+  const auto d = destinazione(p);
+  if (!d) return false;
+  // Only a regular file is replaced; a pipe, a device or a folder in its place
+  // is left alone, as is a file the user made read-only.
+  struct stat st;
+  const bool esiste = ::stat(d->c_str(), &st) == 0;
+  if (!esiste && errno != ENOENT) return false;
+  if (esiste && (!S_ISREG(st.st_mode) || ::access(d->c_str(), W_OK) != 0)) return false;
+
+  const fs::path t = file_temporaneo(*d);
+  Descrittore f(apri_temporaneo(t));
+  if (f.fd() < 0) return false;
+  // The file keeps its permissions.
+  if (esiste) (void)::fchmod(f.fd(), st.st_mode & 07777);
+  const bool scritto =
+      ::ftruncate(f.fd(), 0) == 0 && scrivi_tutto(f.fd(), dati) && ::fsync(f.fd()) == 0;
+  if (scritto) {
+    if (prima_di_rinominare) prima_di_rinominare();
+    // Still under the lock, so no other save can have touched it.
+    if (::rename(t.c_str(), d->c_str()) == 0) return true;
+  }
+  ::unlink(t.c_str());
+  return false;
+}
+
+}  // namespace borlanda
