@@ -110,6 +110,7 @@ class frmGioco {
   void Form_Unload();
   void menu_quit_Click();
   void Form_MouseDown();
+  // The client area in twips: as the grid was last laid over it, and now.
   double larghezza_prec = 0, larghezza_nuova = 0, altezza_prec = 0, altezza_nuova = 0;
 
   // ---- Match loop and paced wait ----------------------------------------------
