@@ -107,6 +107,7 @@ void frmGioco::Form_Resize() {
   larghezza_prec = form.clientWidthTwips();
   altezza_prec = form.clientHeightTwips();
   form.setScale(kGrigliaLarghezza, kGrigliaAltezza);
+  adatta_orologio();
 }
 
 void frmGioco::Form_Activate() {

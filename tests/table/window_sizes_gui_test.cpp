@@ -1,11 +1,15 @@
 // The table at every window size: the controls stay on the grid the drawing
-// follows, and the user's hand keeps clear of the names.
+// follows, the user's hand keeps clear of the names, and the clock shows its
+// whole text.
 
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <algorithm>
 #include <cmath>
 #include <ostream>
@@ -188,6 +192,8 @@ class HandAndNames : public ::testing::TestWithParam<Caso> {
 TEST_P(HandAndNames, TheHandSharesOneBottomEdgeAndLeavesTheNamesClear) {
   const Caso caso = GetParam();
   if (caso.menu_alto) t.g->form.menuBar()->setFont(QFont("DejaVu Sans", 24));
+  t.g->locale_orologio = QLocale(QLocale::English, QLocale::UnitedStates);
+  t.g->ora_del_giorno = [] { return QTime(12, 59, 59); };
   t.carica();
   const GameState& s = t.s();
   const std::string nome = nome_dimensione(caso.alla_mano) + (caso.menu_alto ? "_tall_menu" : "");
@@ -221,6 +227,129 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& i) {
       return nome_dimensione(i.param.alla_mano) + "_then_" + nome_dimensione(i.param.poi) +
              (i.param.menu_alto ? "_tall_menu" : "");
+    });
+
+// ---- The clock -------------------------------------------------------------
+
+// The widest times: two-digit hours, and in a 12-hour locale the wider of the
+// two day halves.
+struct OraLocale {
+  QLocale locale;
+  QTime ora;
+  std::string atteso;
+};
+void PrintTo(const OraLocale& o, std::ostream* os) {
+  *os << o.locale.name().toStdString() << " " << o.atteso;
+}
+const QLocale kItalia(QLocale::Italian, QLocale::Italy);
+const QLocale kStatiUniti(QLocale::English, QLocale::UnitedStates);
+
+// What a line edit shows of its text: its contents less the text margins.
+QRect contenuti(const QLineEdit& e) {
+  QStyleOptionFrame o;
+  o.initFrom(&e);
+  o.rect = e.contentsRect();
+  o.lineWidth = e.hasFrame() ? e.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &o, &e) : 0;
+  o.state |= QStyle::State_Sunken;
+  return e.style()
+      ->subElementRect(QStyle::SE_LineEditContents, &o, &e)
+      .marginsRemoved(e.textMargins());
+}
+
+// The ink of the letters a line edit shows: every pixel inside its contents
+// clearly darker than its background.
+QRect inchiostro_del_testo(QLineEdit& e) {
+  const QImage im = e.grab().toImage();
+  const QRect visibile = contenuti(e);
+  const int fondo = qGray(e.palette().color(QPalette::Base).rgb());
+  QRect lettere;
+  for (int y = visibile.top(); y <= visibile.bottom(); ++y)
+    for (int x = visibile.left(); x <= visibile.right(); ++x)
+      if (qGray(im.pixel(x, y)) < fondo - 0x20) lettere |= QRect(x, y, 1, 1);
+  return lettere;
+}
+
+// The clock's text fits its box: the line edit's own measure, and its ink
+// against the same text in a box with room to spare.
+void controlla_orologio(Tavolo& t) {
+  auto& e = *qobject_cast<QLineEdit*>(t.g->txtOrologio->widget());
+  const QString testo = e.text();
+  // The line edit lays its text two pixels in from each side of its contents
+  // and scrolls a text that does not fit, one pixel wider than it measures.
+  const QRect visibile = contenuti(e);
+  const QFontMetrics m(e.font());
+  EXPECT_LE(m.horizontalAdvance(testo) + 1, visibile.width() - 4)
+      << "font " << e.font().pointSizeF();
+  EXPECT_LE(m.height(), visibile.height()) << "font " << e.font().pointSizeF();
+
+  const QRect lettere = inchiostro_del_testo(e);
+  QLineEdit campione;
+  campione.setFont(e.font());
+  campione.setPalette(e.palette());
+  campione.setText(testo);
+  campione.resize(e.width() * 4, e.height() * 4);
+  const QRect intere = inchiostro_del_testo(campione);
+  ASSERT_FALSE(lettere.isEmpty());
+  EXPECT_EQ(lettere.size(), intere.size());
+  EXPECT_GT(lettere.left(), visibile.left());
+  EXPECT_LT(lettere.right(), visibile.right());
+  EXPECT_GT(lettere.top(), visibile.top());
+  EXPECT_LT(lettere.bottom(), visibile.bottom());
+}
+
+class Clock : public ::testing::TestWithParam<std::tuple<QSize, OraLocale>> {};
+
+TEST_P(Clock, TheWidestTimeFitsItsBoxWholeAndScalesWithTheWindow) {
+  const auto [dimensione, ora] = GetParam();
+  Tavolo t;
+  t.g->locale_orologio = ora.locale;
+  t.g->ora_del_giorno = [ora] { return ora.ora; };
+  t.carica();
+  ridimensiona(t, dimensione);
+  ASSERT_EQ(t.g->form.window()->size(), dimensione);
+  t.g->Timer3_Timer();
+  QCoreApplication::processEvents();
+  ASSERT_EQ(t.g->txtOrologio->text(), ora.atteso);
+  controlla_orologio(t);
+
+  // Like the table text, the size follows the grid's scale; it is only made
+  // smaller where the box's border leaves too little room.
+  const tk::Form& f = t.g->form;
+  const double scalato =
+      9.6 * std::min(f.pixelPerUnitaX(), f.pixelPerUnitaY()) * tk::kGrigliaPerPixelDesign;
+  const double punti = t.g->txtOrologio->widget()->font().pointSizeF();
+  EXPECT_LE(punti, scalato + 1e-9);
+  EXPECT_GE(punti, 0.8 * scalato);
+  if (dimensione == kSchermo)
+    t.foto("clock_" + ora.locale.name().toStdString() + ora.ora.toString("_HHmm").toStdString());
+}
+
+// A window that starts on a large screen keeps the box at its design size
+// while the table text is twice as large: the clock's text keeps to the box.
+TEST(ClockOnALargeScreen, TheTextKeepsToTheBox) {
+  prova::Impostazioni imp;
+  imp.finestra = kGrande;
+  Tavolo t(imp);
+  t.g->locale_orologio = kStatiUniti;
+  t.g->ora_del_giorno = [] { return QTime(0, 59, 59); };
+  t.carica();
+  QCoreApplication::processEvents();
+  t.g->Timer3_Timer();
+  QCoreApplication::processEvents();
+  ASSERT_EQ(t.g->txtOrologio->text(), "12:59:59 AM");
+  controlla_orologio(t);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SizesAndLocales, Clock,
+    ::testing::Combine(::testing::Values(kPiccola, kMedia, kSchermo, kGrande),
+                       ::testing::Values(OraLocale{kItalia, QTime(12, 59, 59), "12:59:59"},
+                                         OraLocale{kStatiUniti, QTime(12, 59, 59), "12:59:59 PM"},
+                                         OraLocale{kStatiUniti, QTime(0, 59, 59), "12:59:59 AM"})),
+    [](const auto& i) {
+      const OraLocale& o = std::get<1>(i.param);
+      return nome_dimensione(std::get<0>(i.param)) + "_" + o.locale.name().toStdString() + "_" +
+             o.ora.toString("HHmm").toStdString();
     });
 
 }  // namespace
