@@ -1,7 +1,5 @@
 #include "table/clock_format.h"
 
-#include <vector>
-
 namespace borlanda {
 
 namespace {
@@ -78,6 +76,17 @@ QString formato_orologio(const QLocale& locale) {
 
 std::string testo_orologio(const QTime& ora, const QLocale& locale) {
   return locale.toString(ora, formato_orologio(locale)).toStdString();
+}
+
+std::vector<std::string> campioni_orologio(const QLocale& locale) {
+  const QString formato = formato_orologio(locale);
+  std::vector<std::string> testi;
+  for (int ora = 0; ora < 24; ++ora)
+    for (int cifra = 0; cifra < 10; ++cifra) {
+      const int minuti = (cifra % 6) * 10 + cifra;  // 00, 11, ... 55, 06, ... 39
+      testi.push_back(locale.toString(QTime(ora, minuti, minuti), formato).toStdString());
+    }
+  return testi;
 }
 
 }  // namespace borlanda

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QTime>
 #include <string>
+#include <vector>
 
 namespace borlanda {
 
@@ -15,5 +16,10 @@ namespace borlanda {
 QString formato_orologio(const QLocale& locale);
 
 std::string testo_orologio(const QTime& ora, const QLocale& locale);
+
+// The clock's text at times that bring out every hour of the day and every
+// digit in each place of the minutes and seconds: the box must hold the
+// widest of them.
+std::vector<std::string> campioni_orologio(const QLocale& locale);
 
 }  // namespace borlanda

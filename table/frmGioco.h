@@ -4,7 +4,9 @@
 // arguments and results in fields; they are grouped by subsystem in game/,
 // table/ and media/.
 
+#include <QLocale>
 #include <QPixmap>
+#include <QTime>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -110,6 +112,7 @@ class frmGioco {
   void Form_Unload();
   void menu_quit_Click();
   void Form_MouseDown();
+  // The client area in twips: as the grid was last laid over it, and now.
   double larghezza_prec = 0, larghezza_nuova = 0, altezza_prec = 0, altezza_nuova = 0;
 
   // ---- Match loop and paced wait ----------------------------------------------
@@ -169,6 +172,12 @@ class frmGioco {
   void text2_Click();
   void Text4_Click();
   void Timer3_Timer();
+  // The clock's font for the window's size: it scales like the table text and
+  // always holds the widest time of the locale whole.
+  void adatta_orologio();
+  // The clock's time of day and regional settings; tests give their own.
+  std::function<QTime()> ora_del_giorno = [] { return QTime::currentTime(); };
+  QLocale locale_orologio = QLocale::system();
 
   // ---- Sound and music ----------------------------------------------------------
   void Apri_suono(const std::string& nome);

@@ -1,7 +1,6 @@
 // The rules and about panels over the table, the help message and the clock.
 
-#include <QLocale>
-#include <QTime>
+#include <algorithm>
 
 #include "table/clock_format.h"
 #include "table/frmGioco.h"
@@ -70,7 +69,13 @@ void frmGioco::Form_MouseDown() {
 }
 
 void frmGioco::Timer3_Timer() {
-  txtOrologio->setText(testo_orologio(QTime::currentTime(), QLocale::system()));
+  txtOrologio->setText(testo_orologio(ora_del_giorno(), locale_orologio));
+}
+
+void frmGioco::adatta_orologio() {
+  const double scala =
+      std::min(form.pixelPerUnitaX(), form.pixelPerUnitaY()) * tk::kGrigliaPerPixelDesign;
+  txtOrologio->adatta_font(scala, campioni_orologio(locale_orologio));
 }
 
 }  // namespace borlanda

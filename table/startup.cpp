@@ -36,13 +36,15 @@ void frmGioco::avvia() {
 }
 
 void frmGioco::Form_Load() {
-  larghezza_prec = form.widthTwips();
-  altezza_prec = form.heightTwips();
-  if (larghezza_prec < kLarghezzaMinimaTwips || altezza_prec < kAltezzaMinimaTwips) {
+  if (form.widthTwips() < kLarghezzaMinimaTwips || form.heightTwips() < kAltezzaMinimaTwips) {
     rt.messaggio(
         "Too low screen resolution for this program. Please increase the screen resolution");
     rt.fine();
   }
+  // The stretch follows the client area, which the grid is laid over: the menu
+  // bar and the frame keep their height while the window changes size.
+  larghezza_prec = form.clientWidthTwips();
+  altezza_prec = form.clientHeightTwips();
   // The suit and declaration names and the effect boundaries come with it.
   riempi_tabelle_costanti(s);
 
@@ -88,8 +90,8 @@ void frmGioco::Form_Load() {
 
 void frmGioco::Form_Resize() {
   if (form.minimizzata()) return;
-  larghezza_nuova = form.widthTwips();
-  altezza_nuova = form.heightTwips();
+  larghezza_nuova = form.clientWidthTwips();
+  altezza_nuova = form.clientHeightTwips();
   const double sx = larghezza_nuova / larghezza_prec;
   const double sy = altezza_nuova / altezza_prec;
   for (tk::Control* c : form.controlli()) {
@@ -102,9 +104,10 @@ void frmGioco::Form_Resize() {
       c->setLeft(c->left() * sx);
     }
   }
-  larghezza_prec = form.widthTwips();
-  altezza_prec = form.heightTwips();
+  larghezza_prec = form.clientWidthTwips();
+  altezza_prec = form.clientHeightTwips();
   form.setScale(kGrigliaLarghezza, kGrigliaAltezza);
+  adatta_orologio();
 }
 
 void frmGioco::Form_Activate() {

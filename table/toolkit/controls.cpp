@@ -10,6 +10,8 @@
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTextEdit>
 #include <algorithm>
 #include <cmath>
@@ -56,6 +58,22 @@ class FiltroClick : public QObject {
 
  private:
   std::function<void()> click_;
+};
+
+// A line box that tells where it lays its text.
+class CampoRiga : public QLineEdit {
+ public:
+  using QLineEdit::QLineEdit;
+  QRect area_riga() const {
+    QStyleOptionFrame opzioni;
+    initStyleOption(&opzioni);
+    const QRect r = style()
+                        ->subElementRect(QStyle::SE_LineEditContents, &opzioni, this)
+                        .marginsRemoved(textMargins());
+    // The line edit keeps this much clear on each side of its text.
+    constexpr int kMargineOrizzontale = 2;
+    return r.adjusted(kMargineOrizzontale, 0, -kMargineOrizzontale, 0);
+  }
 };
 
 }  // namespace
@@ -204,7 +222,7 @@ TextBox::TextBox(Form& form, int indice, const Aspetto& a)
     });
     w = righe_;
   } else {
-    riga_ = new QLineEdit(form.table());
+    riga_ = new CampoRiga(form.table());
     riga_->setReadOnly(a.sola_lettura);
     if (a.lunghezza_massima > 0) riga_->setMaxLength(a.lunghezza_massima);
     if (a.centrato) riga_->setAlignment(Qt::AlignCenter);
@@ -269,6 +287,31 @@ void TextBox::rifiuta_caratteri(const std::string& caratteri) {
   const QString esclusi = QRegularExpression::escape(QString::fromStdString(caratteri));
   riga_->setValidator(new QRegularExpressionValidator(
       QRegularExpression(QStringLiteral("[^%1]*").arg(esclusi)), riga_));
+}
+
+QRect TextBox::area_riga() const {
+  return riga_ ? static_cast<const CampoRiga*>(riga_.data())->area_riga() : QRect();
+}
+
+void TextBox::adatta_font(double scala, const std::vector<std::string>& testi) {
+  if (!riga_) return;
+  const QRect area = area_riga();
+  std::vector<QString> righe;
+  for (const std::string& t : testi) righe.push_back(QString::fromStdString(t));
+  // As the line edit measures: whole pixels, one more for the cursor.
+  auto entra = [&](const QFont& f) {
+    const QFontMetrics m(f);
+    if (m.height() > area.height()) return false;
+    for (const QString& r : righe)
+      if (m.horizontalAdvance(r) + 1 > area.width() || m.boundingRect(r).height() > area.height())
+        return false;
+    return true;
+  };
+  constexpr double kPassoRiduzione = 0.97;
+  QFont f = font_di_controllo(aspetto_.punti_font, scala);
+  while (!entra(f) && f.pointSizeF() > kPuntiMinimi)
+    f.setPointSizeF(std::max(kPuntiMinimi, f.pointSizeF() * kPassoRiduzione));
+  riga_->setFont(f);
 }
 
 // ---- ListBox ---------------------------------------------------------------

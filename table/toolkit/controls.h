@@ -115,6 +115,9 @@ class TextBox : public Control {
   void zOrder(int posizione);
   // Characters the box refuses to take in, typed or pasted.
   void rifiuta_caratteri(const std::string& caratteri);
+  // A one-line box: its design font at `scala`, made smaller where needed so
+  // that each of `testi` shows whole in the box as it stands now.
+  void adatta_font(double scala, const std::vector<std::string>& testi);
 
   std::function<void(int indice)> on_click;
   std::function<void(int indice)> on_change;
@@ -122,6 +125,9 @@ class TextBox : public Control {
   QWidget* widget() const override;
 
  private:
+  // Where a one-line box lays its line of text, in the widget's pixels.
+  QRect area_riga() const;
+
   int indice_;
   Aspetto aspetto_;
   QPointer<QTextEdit> righe_;

@@ -39,7 +39,7 @@ const QFontMetricsF& metriche_di_stampa(double punti) {
 
 QFont font_di_controllo(double punti, double scala) {
   QFont f(kFamiglia);
-  f.setPointSizeF(std::max(1.0, punti * scala));
+  f.setPointSizeF(std::max(kPuntiMinimi, punti * scala));
   return f;
 }
 

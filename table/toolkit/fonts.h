@@ -16,5 +16,7 @@ QFont font_di_stampa(double punti);
 const QFontMetricsF& metriche_di_stampa(double punti);
 // A font for a control, sized for the window at its current scale.
 QFont font_di_controllo(double punti, double scala);
+// The smallest size a control's font is given.
+constexpr double kPuntiMinimi = 1.0;
 
 }  // namespace tk

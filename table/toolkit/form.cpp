@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QFontMetricsF>
+#include <QLayout>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QMouseEvent>
@@ -104,6 +105,20 @@ double Form::widthTwips() const {
 double Form::heightTwips() const {
   const double dpi = finestra_->screen()->logicalDotsPerInchY();
   return finestra_->frameGeometry().height() * 1440.0 / dpi;
+}
+
+QSize Form::area_cliente() const {
+  // Before the window first shows, nothing has given the table its place yet.
+  if (!finestra_->isVisible()) finestra_->layout()->activate();
+  return tavolo_->size();
+}
+
+double Form::clientWidthTwips() const {
+  return area_cliente().width() * 1440.0 / finestra_->screen()->logicalDotsPerInchX();
+}
+
+double Form::clientHeightTwips() const {
+  return area_cliente().height() * 1440.0 / finestra_->screen()->logicalDotsPerInchY();
 }
 
 bool Form::minimizzata() const { return finestra_->isMinimized(); }
@@ -210,10 +225,10 @@ void Form::ristampa(const Testo& t) {
   disegno_.push_back(t);
   const QFontMetricsF m = metriche_di_stampa(t.punti);
   const QRectF griglia(t.x, t.y, m.horizontalAdvance(QString::fromStdString(t.testo)), m.height());
-  const QRect zona = QRectF(griglia.x() * ux_, griglia.y() * uy_, griglia.width() * ux_,
-                            griglia.height() * uy_)
-                         .toAlignedRect()
-                         .adjusted(-2, -2, 2, 2);
+  const QRect zona =
+      QRectF(griglia.x() * ux_, griglia.y() * uy_, griglia.width() * ux_, griglia.height() * uy_)
+          .toAlignedRect()
+          .adjusted(-2, -2, 2, 2);
   {
     QPainter p(&immagine_);
     p.fillRect(zona, bgr(sfondo_));

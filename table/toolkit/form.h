@@ -42,6 +42,9 @@ class Form {
   // Outer size of the window in twips, at the screen's real dots per inch.
   double widthTwips() const;
   double heightTwips() const;
+  // The client area below the menu bar, in twips: what the grid is laid over.
+  double clientWidthTwips() const;
+  double clientHeightTwips() const;
   bool minimizzata() const;
 
   // Scale: ScaleWidth x ScaleHeight units over the client area.
@@ -132,6 +135,7 @@ class Form {
   void ristampa(const Testo& t);
   void rigenera();
   void tabella_ridimensionata();
+  QSize area_cliente() const;
 
   std::unique_ptr<FormWindow> finestra_;
   QPointer<TableWidget> tavolo_;
