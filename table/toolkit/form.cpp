@@ -139,6 +139,7 @@ void Form::setBackColor(uint32_t colore) {
 }
 
 void Form::cls() {
+  ++pulizie_;
   disegno_.clear();
   stampe_.clear();
   x_ = y_ = 0;
@@ -210,10 +211,10 @@ void Form::ristampa(const Testo& t) {
   disegno_.push_back(t);
   const QFontMetricsF m = metriche_di_stampa(t.punti);
   const QRectF griglia(t.x, t.y, m.horizontalAdvance(QString::fromStdString(t.testo)), m.height());
-  const QRect zona = QRectF(griglia.x() * ux_, griglia.y() * uy_, griglia.width() * ux_,
-                            griglia.height() * uy_)
-                         .toAlignedRect()
-                         .adjusted(-2, -2, 2, 2);
+  const QRect zona =
+      QRectF(griglia.x() * ux_, griglia.y() * uy_, griglia.width() * ux_, griglia.height() * uy_)
+          .toAlignedRect()
+          .adjusted(-2, -2, 2, 2);
   {
     QPainter p(&immagine_);
     p.fillRect(zona, bgr(sfondo_));
