@@ -33,6 +33,7 @@ void frmGioco::daicarte() {
       } else {
         const auto& dorso = p == 3 ? dorsov->picture() : dorsoo->picture();
         form.paintPicture(dorso, posto.x, posto.y, posto.larghezza, posto.altezza);
+        sul_tavolo.dorsi = form.pulizie();
       }
       s.carte_giocatore[p][j] = c;
       suona(kSuonoCarta);

@@ -38,6 +38,32 @@ std::string Str(int n) { return " " + std::to_string(n); }
 }  // namespace
 
 void frmGioco::risultato() {
+  // The hand is closed before the sheet is drawn; the sheet only reads it.
+  chiudo_mano(s);
+  sul_tavolo.foglio_punti = form.fontSize();
+  sul_tavolo.foglio_totali = s.totali;
+  sul_tavolo.foglio_finita = partita_finita(s);
+  disegno_foglio();
+
+  s.blocco_mouse = kLibero;
+  s.continua = false;
+  s.nuova_partita = false;
+
+  if (!sul_tavolo.foglio_finita) {
+    menu_continue->setEnabled(true);
+    menu_replay->setEnabled(true);
+    menu_NewGame->setEnabled(false);
+    return;
+  }
+  menu_NewGame->setEnabled(true);
+  menu_call->setEnabled(true);
+  menu_score->setEnabled(true);
+  menu_continue->setEnabled(false);
+  s.totali = {};
+}
+
+void frmGioco::disegno_foglio() {
+  sul_tavolo.foglio = form.pulizie();
   const double x0 = s.centro_x - kLarghezzaFoglio / 2;
   const double y0 = s.centro_y - kAltezzaFoglio / 2;
   const double destra = x0 + kLarghezzaFoglio, basso = y0 + kAltezzaFoglio;
@@ -61,8 +87,6 @@ void frmGioco::risultato() {
   form.print("SCORES", true);
 
   form.line(x0 + 1, y0 + kAltoRiga, destra - 1, y0 + kAltoRiga, kNero);
-
-  chiudo_mano(s);
 
   form.setFontSize(kPuntiFoglio);
   for (int i = std::max(1, s.mano - kManiPrecedentiMostrate); i < s.mano; ++i) {
@@ -93,30 +117,16 @@ void frmGioco::risultato() {
   form.setForeColor(kNero);
   form.setCurrentX(x0 + kColonnaNoi);
   form.setCurrentY(Y + kSottoRigaRossa);
-  form.print("Total   = " + Str(s.totali[1]), false);
+  form.print("Total   = " + Str(sul_tavolo.foglio_totali[1]), false);
   form.setCurrentX(x0 + kColonnaLoro);
-  form.print("Total   = " + Str(s.totali[2]), true);
+  form.print("Total   = " + Str(sul_tavolo.foglio_totali[2]), true);
 
-  s.blocco_mouse = kLibero;
-  s.continua = false;
-  s.nuova_partita = false;
-
-  if (!partita_finita(s)) {
-    menu_continue->setEnabled(true);
-    menu_replay->setEnabled(true);
-    menu_NewGame->setEnabled(false);
-    return;
-  }
+  if (!sul_tavolo.foglio_finita) return;
   form.setForeColor(kRossoScuro);
   form.setFontSize(kPuntiFine);
   form.setCurrentX(kFineX);
   form.setCurrentY(kFineY);
   form.print("GAME OVER", true);
-  menu_NewGame->setEnabled(true);
-  menu_call->setEnabled(true);
-  menu_score->setEnabled(true);
-  menu_continue->setEnabled(false);
-  s.totali = {};
 }
 
 }  // namespace borlanda

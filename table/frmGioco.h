@@ -7,6 +7,7 @@
 #include <QLocale>
 #include <QPixmap>
 #include <QTime>
+#include <array>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -133,9 +134,13 @@ class frmGioco {
   void dorsov_Click();
   void dichiaro_accuso();
   void risultato();
+  // The score sheet from the hand's closed points; risultato draws it.
+  void disegno_foglio();
 
   // ---- The table ----------------------------------------------------------------
   void Posiziona_Players();
+  // The four names, seat `bianco` in white.
+  void stampo_nomi(uint8_t bianco);
   void carta_MouseDown(int Index, tk::Pulsante Button);
   void carta_MouseUp(int Index, tk::Pulsante Button);
   void List1_Click();
@@ -149,6 +154,24 @@ class frmGioco {
   void muovo_carte_prese();
   void cancella_dorsov();
   void cancella_dorsoo();
+  // Seat p's hand painted as the row of seat `lato`.
+  void dipingo_fila(uint8_t lato, uint8_t p);
+  // The three rows, each from its own hand.
+  void dipingo_mani();
+
+  // The drawings on the table surface that can be drawn again, each with the
+  // erase it was made after (form.pulizie()); -1 when never made.
+  struct SulTavolo {
+    int nomi = -1;
+    uint8_t nomi_bianco = 0;
+    int dorsi = -1;
+    int foglio = -1;
+    double foglio_punti = 0;  // the header keeps the size the names left
+    // The end of a match sets the totals to 0 after the sheet shows them.
+    std::array<uint16_t, 3> foglio_totali{};
+    bool foglio_finita = false;
+  };
+  SulTavolo sul_tavolo;
 
   // ---- Settings file ------------------------------------------------------------
   void Set_Read();
@@ -166,6 +189,10 @@ class frmGioco {
   void TxtPlayer_Change(int Index);
   void CMDNames_Click();
   std::string fase_prima_dei_nomi;
+  // The erase count before the dialog first cleared the table, and after.
+  int pulizia_prima_dei_nomi = -1, pulizia_dei_nomi = -1;
+  // Draws again what stood on the table from erase `da` on.
+  void ridisegno_tavolo(int da);
   void menu_rules_Click();
   void menu_about_Click();
   void help_Click();

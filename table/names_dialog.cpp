@@ -1,7 +1,8 @@
 // The names dialog, drawn on the table at its top-left corner: four name boxes
 // over the drawing and a red OK. Every keystroke stores the name; OK saves the
 // file and has the dealer draw start again, so the new names stand around the
-// table.
+// table. Outside a draw OK draws the table again as it stood, new names and
+// all.
 
 #include <string>
 
@@ -30,9 +31,13 @@ bool in_scelta_cartaro(const std::string& fase) {
 }  // namespace
 
 void frmGioco::personalize_players_Click() {
+  // Opened again while open, the phase it came from is kept, and so is what
+  // the table showed unless something cleared the table meanwhile.
+  const bool aperto = s.fase == kFaseNomi;
+  if (!aperto || form.pulizie() != pulizia_dei_nomi) pulizia_prima_dei_nomi = form.pulizie();
   form.cls();
-  // Opened again while open, the phase it came from is kept.
-  if (s.fase != kFaseNomi) fase_prima_dei_nomi = s.fase;
+  pulizia_dei_nomi = form.pulizie();
+  if (!aperto) fase_prima_dei_nomi = s.fase;
   s.fase = kFaseNomi;
 
   form.boxFilled(0, 0, kDestraDialogo, kFondoTitolo, kGialloChiaro);
@@ -65,11 +70,28 @@ void frmGioco::CMDNames_Click() {
   Set_Write();
   for (int i = 1; i <= 4; ++i) TxtPlayer[i].setVisible(false);
   CMDNames->setVisible(false);
+  // What stood on the table before the dialog cleared it, and what was drawn
+  // over the dialog since; only what was drawn after a later clear if the
+  // game cleared the table meanwhile.
+  const int da = form.pulizie() == pulizia_dei_nomi ? pulizia_prima_dei_nomi : form.pulizie();
   form.cls();
   // Inside a dealer draw the draw starts again; outside one the phase goes
   // back to what it was, so no deck click passes for a draw that is not there.
   if (s.fase == kFaseNomi) s.fase = fase_prima_dei_nomi;
-  if (in_scelta_cartaro(s.fase)) s.fase = kFaseSceltaRiparte;
+  if (in_scelta_cartaro(s.fase)) {
+    s.fase = kFaseSceltaRiparte;
+    return;
+  }
+  ridisegno_tavolo(da);
+}
+
+void frmGioco::ridisegno_tavolo(int da) {
+  if (sul_tavolo.foglio >= da) {
+    form.setFontSize(sul_tavolo.foglio_punti);
+    disegno_foglio();
+  }
+  if (sul_tavolo.dorsi >= da) dipingo_mani();
+  if (sul_tavolo.nomi >= da) stampo_nomi(sul_tavolo.nomi_bianco);
 }
 
 }  // namespace borlanda

@@ -11,27 +11,32 @@ namespace {
 constexpr double kLunghezzaFila = (kCarteInMano - 1) / 2.0 + 1;
 }  // namespace
 
-void frmGioco::cancella_dorsov() {
-  const double w = s.larg_carta, h = s.alt_carta;
-  const PostoInMano primo = posto_in_mano(s, 3, 1);
-  form.boxFilled(primo.x, primo.y, primo.x + kLunghezzaFila * w, primo.y + h + 1, kVerdeTavolo);
-  for (int i = 1; i <= kCarteInMano; ++i) {
-    if (s.carte_giocatore[s.giocatore][i] > kGiocata) continue;
-    const PostoInMano p = posto_in_mano(s, 3, i);
-    form.paintPicture(dorsov->picture(), p.x, p.y, p.larghezza, p.altezza);
-  }
+void frmGioco::cancella_dorsov() { dipingo_fila(3, s.giocatore); }
+
+void frmGioco::cancella_dorsoo() { dipingo_fila(s.giocatore == 4 ? 4 : 2, s.giocatore); }
+
+void frmGioco::dipingo_mani() {
+  for (uint8_t p = 2; p <= kGiocatori; ++p) dipingo_fila(p, p);
 }
 
-void frmGioco::cancella_dorsoo() {
+void frmGioco::dipingo_fila(uint8_t lato, uint8_t p) {
   const double w = s.larg_carta, h = s.alt_carta;
-  const uint8_t lato = s.giocatore == 4 ? 4 : 2;
   const PostoInMano primo = posto_in_mano(s, lato, 1);
-  form.boxFilled(primo.x, primo.y, primo.x + h + 1, primo.y + kLunghezzaFila * w + 1, kVerdeTavolo);
-  for (int i = 1; i <= kCarteInMano; ++i) {
-    if (s.carte_giocatore[s.giocatore][i] > kGiocata) continue;
-    const PostoInMano p = posto_in_mano(s, lato, i);
-    form.paintPicture(dorsoo->picture(), p.x, p.y, p.larghezza, p.altezza);
+  if (lato == 3) {
+    form.boxFilled(primo.x, primo.y, primo.x + kLunghezzaFila * w, primo.y + h + 1, kVerdeTavolo);
+  } else {
+    form.boxFilled(primo.x, primo.y, primo.x + h + 1, primo.y + kLunghezzaFila * w + 1,
+                   kVerdeTavolo);
   }
+  const auto& dorso = lato == 3 ? dorsov->picture() : dorsoo->picture();
+  for (int i = 1; i <= kCarteInMano; ++i) {
+    // A slot not dealt yet in this match holds no card.
+    const uint8_t c = s.carte_giocatore[p][i];
+    if (c == 0 || c > kGiocata) continue;
+    const PostoInMano posto = posto_in_mano(s, lato, i);
+    form.paintPicture(dorso, posto.x, posto.y, posto.larghezza, posto.altezza);
+  }
+  sul_tavolo.dorsi = form.pulizie();
 }
 
 }  // namespace borlanda

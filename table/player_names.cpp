@@ -11,9 +11,11 @@ constexpr uint32_t kVerdeNome = 0x00C000;
 constexpr double kPuntiNomi = 10;
 }  // namespace
 
-void frmGioco::Posiziona_Players() {
+void frmGioco::Posiziona_Players() { stampo_nomi(s.giocatore); }
+
+void frmGioco::stampo_nomi(uint8_t bianco) {
   const double cx = s.centro_x, cy = s.centro_y, w = s.larg_carta, h = s.alt_carta;
-  auto colore = [this](int seat) { return s.giocatore == seat ? kBianco : kVerdeNome; };
+  auto colore = [bianco](int seat) { return bianco == seat ? kBianco : kVerdeNome; };
   form.setFontSize(kPuntiNomi);
 
   form.setForeColor(colore(1));
@@ -41,6 +43,8 @@ void frmGioco::Posiziona_Players() {
   };
   in_colonna(2, 2 * cx - h - 25);
   in_colonna(4, h + 20);
+  sul_tavolo.nomi = form.pulizie();
+  sul_tavolo.nomi_bianco = bianco;
 }
 
 }  // namespace borlanda

@@ -1,6 +1,7 @@
 #include "controls.h"
 
 #include <QEvent>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
@@ -12,9 +13,11 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionFrame>
+#include <QStyleHints>
 #include <QTextEdit>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "fonts.h"
 #include "form.h"
@@ -149,10 +152,23 @@ class PictureWidget : public QWidget {
     q.drawPixmap(QRectF(rect()), *p_->immagine_, QRectF(p_->immagine_->rect()));
   }
   void mousePressEvent(QMouseEvent* e) override {
+    premuta_ms_ = e->timestamp();
+    premuta_in_ = geometry();
     if (!p_ || !p_->on_mouse_down) return;
     Picture* p = p_;
     const Pulsante b = pulsante_di(e->button());
     gestisci([p, b] { p->on_mouse_down(p->indice(), b); });
+  }
+  // Qt hands the second press of a double click to whatever control lies
+  // under the pointer by then, as a press. A card just played may have moved
+  // there, and the press would answer for it; so the second press counts only
+  // on the picture that took the first one, still where it stood.
+  void mouseDoubleClickEvent(QMouseEvent* e) override {
+    const auto intervallo =
+        static_cast<quint64>(QGuiApplication::styleHints()->mouseDoubleClickInterval());
+    const bool stessa = premuta_ms_ && e->timestamp() >= *premuta_ms_ &&
+                        e->timestamp() - *premuta_ms_ <= intervallo && geometry() == premuta_in_;
+    if (stessa) mousePressEvent(e);
   }
   void mouseReleaseEvent(QMouseEvent* e) override {
     if (!p_) return;
@@ -166,6 +182,9 @@ class PictureWidget : public QWidget {
 
  private:
   Picture* p_;
+  // The latest press this picture took: its time stamp and where it stood.
+  std::optional<quint64> premuta_ms_;
+  QRect premuta_in_;
 };
 
 Picture::Picture(Form& form, int indice) : Control(form), indice_(indice) {

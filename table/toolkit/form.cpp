@@ -154,6 +154,7 @@ void Form::setBackColor(uint32_t colore) {
 }
 
 void Form::cls() {
+  ++pulizie_;
   disegno_.clear();
   stampe_.clear();
   x_ = y_ = 0;

@@ -67,6 +67,9 @@ class Form {
   void setCurrentX(double x) { x_ = x; }
   void setCurrentY(double y) { y_ = y; }
   void cls();
+  // How many times the drawing has been erased so far: a drawing made since
+  // the latest erase is still on the table.
+  int pulizie() const { return pulizie_; }
   void line(double x1, double y1, double x2, double y2, uint32_t bgr);
   void box(double x1, double y1, double x2, double y2, uint32_t bgr);
   void boxFilled(double x1, double y1, double x2, double y2, uint32_t bgr);
@@ -146,6 +149,7 @@ class Form {
   uint32_t inchiostro_ = 0;
   double punti_ = 8.25;
   double x_ = 0, y_ = 0;
+  int pulizie_ = 0;
   std::vector<Operazione> disegno_;
   std::vector<Stampa> stampe_;
   QImage immagine_;

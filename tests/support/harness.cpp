@@ -133,6 +133,23 @@ void Tavolo::rilascia(tk::Picture& p, Qt::MouseButton b) {
   QTest::mouseRelease(p.widget(), b, Qt::NoModifier, p.widget()->rect().center());
 }
 
+void Tavolo::premi_in(QPoint punto, int dopo_ms, Qt::MouseButton b) {
+  QTest::mousePress(g->form.window()->windowHandle(), b, Qt::NoModifier, punto, dopo_ms);
+}
+
+void Tavolo::rilascia_in(QPoint punto, int dopo_ms, Qt::MouseButton b) {
+  QTest::mouseRelease(g->form.window()->windowHandle(), b, Qt::NoModifier, punto, dopo_ms);
+  // QTest moves its clock on after a release so that no double click forms;
+  // here the caller's times decide, as a real user's do.
+  QTest::lastMouseTimestamp -= QTest::mouseDoubleClickInterval;
+}
+
+QPoint Tavolo::punto_di(const tk::Picture& p, double fx, double fy) const {
+  const QWidget* w = p.widget();
+  const QPoint locale(static_cast<int>(w->width() * fx), static_cast<int>(w->height() * fy));
+  return g->form.window()->mapFromGlobal(w->mapToGlobal(locale));
+}
+
 uint8_t Tavolo::carta_legale() const {
   const GameState& st = g->s;
   const bool guida = st.primo_di_mano == 1;

@@ -67,6 +67,15 @@ class Tavolo {
   void clic(tk::Picture& p, Qt::MouseButton b = Qt::LeftButton);
   void premi(tk::Picture& p, Qt::MouseButton b);
   void rilascia(tk::Picture& p, Qt::MouseButton b);
+  // Mouse input at a point of the window, taken the way the window system
+  // hands it over: Qt finds the control under the point only when it takes
+  // the event, and two presses close in time and place make a double click.
+  // `dopo_ms` is the time since the previous mouse event; the first press of
+  // a fresh click wants more than the double-click interval.
+  void premi_in(QPoint punto, int dopo_ms, Qt::MouseButton b = Qt::LeftButton);
+  void rilascia_in(QPoint punto, int dopo_ms, Qt::MouseButton b = Qt::LeftButton);
+  // The window point over picture p at fractions (fx, fy) of its size.
+  QPoint punto_di(const tk::Picture& p, double fx = 0.25, double fy = 0.5) const;
   // The first card of the user's hand that may be played now; 0 when none.
   uint8_t carta_legale() const;
 

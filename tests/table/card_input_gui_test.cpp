@@ -3,10 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QGuiApplication>
+#include <QMainWindow>
+#include <QStyleHints>
 #include <QWidget>
 #include <vector>
 
 #include "table/motion_support.h"
+#include "table/trick_slots.h"
 
 namespace borlanda {
 namespace {
@@ -342,6 +346,162 @@ TEST_F(SignalChoice, NoneOrALeftClickOnTheLedCardGiveNoSignalAndNoPause) {
     controlla_nel_posto(c);
   }
 }
+
+// The second press of a double click reaches whatever picture lies under the
+// pointer by then. It is a press only for the picture that took the first
+// press, still where it stood: a card refused while the hand was locked plays
+// at the second press, the card just played never answers for the signal.
+TEST_F(CardInput, TheSecondPressOfADoubleClickCountsOnlyOnTheCardThatTookTheFirst) {
+  const int fresco = 1000;  // a new click, past the double-click interval
+  tk::Picture& carta = t.g->carta[kMano[10]];
+  const QPoint p = t.punto_di(carta, 0.5, 0.5);
+  s.primo_di_mano = 1;
+
+  s.blocco_mouse = kBloccato;
+  t.premi_in(p, fresco);
+  t.rilascia_in(p, 30);
+  EXPECT_EQ(s.carta_giocata, 0);
+  s.blocco_mouse = kLibero;  // the turn begins
+  t.premi_in(p, 150);
+  t.rilascia_in(p, 30);
+  EXPECT_EQ(s.carta_giocata, kMano[10]) << "played by the second press";
+
+  // Played at once by a fresh click; the card then moves, still under the
+  // pointer, and the table asks for the signal.
+  prepara();
+  t.premi_in(p, fresco);
+  t.rilascia_in(p, 30);
+  ASSERT_EQ(s.carta_giocata, kMano[10]);
+  carta.move(carta.left() + 10, carta.top() - 10);
+  ASSERT_EQ(t.g->form.window()->childAt(p), carta.widget());
+  s.stato_lista = kListaAttesa;
+  t.premi_in(p, 120);
+  t.rilascia_in(p, 30);
+  EXPECT_EQ(s.stato_lista, kListaAttesa) << "the second press is no answer";
+  t.premi_in(p, fresco);
+  t.rilascia_in(p, 30);
+  EXPECT_EQ(s.stato_lista, kListaNessuno) << "a click of its own is";
+}
+
+// A lead played in the match with the mouse as the window system delivers it:
+// whatever the gesture, the table waits for the signal until the user answers.
+enum class Gesto {
+  Tenuto,            // the press held 150 ms
+  Doppio,            // a double click on the card
+  DoppioVersoLAlto,  // a double click drifting up onto the lifted card
+  PremutoInRaccolta  // a click on the card while the last trick is gathered
+};
+
+// The user's turn to lead a trick after the first one, with a choice of signal.
+bool guida_ora(Tavolo& t) {
+  const GameState& s = t.s();
+  return s.blocco_mouse == kLibero && s.carta_giocata == 0 && s.giocatore == 1 &&
+         s.primo_di_mano == 1 && s.numero_presa >= 2 && s.numero_presa <= 9 &&
+         !t.rt.timer_in_corso();
+}
+
+// The user has won the trick being gathered and will lead the next one.
+bool in_raccolta_per_l_utente(Tavolo& t) {
+  const GameState& s = t.s();
+  return s.carte_giocate > 0 && s.carte_giocate % 4 == 0 && s.carte_giocate <= 32 &&
+         s.numero_presa == s.carte_giocate / 4 + 1 && s.giocatore == 1 && t.rt.timer_in_corso() &&
+         t.g->carta[s.copia_tavola[1]].left() < kParcheggioPresa;
+}
+
+// The card of the hand that stands furthest right: the whole of it shows.
+uint8_t ultima_della_mano(const GameState& s) {
+  uint8_t c = 0;
+  for (int i = 1; i <= kCarteInMano; ++i)
+    if (s.carte_giocatore[1][i] >= 1 && s.carte_giocatore[1][i] <= kCarte)
+      c = s.carte_giocatore[1][i];
+  return c;
+}
+
+void guida_con(Gesto gesto) {
+  prova::Impostazioni imp;
+  // A small window: the lifted card stands a few pixels above the hand.
+  imp.finestra = QSize(840, 640);
+  Tavolo t(imp);
+  t.carica();
+  frmGioco& g = *t.g;
+  GameState& s = t.s();
+  uint8_t c = 0;
+  QPoint p;
+  const int fresco = 1000;
+  auto sotto = [&](QPoint q) { return g.form.window()->childAt(q); };
+
+  std::vector<Tavolo::Passo> passi;
+  if (gesto == Gesto::PremutoInRaccolta) {
+    passi.push_back({[&] { return in_raccolta_per_l_utente(t); },
+                     [&] {
+                       c = ultima_della_mano(s);
+                       p = t.punto_di(g.carta[c]);
+                       t.premi_in(p, fresco);
+                       t.rilascia_in(p, 30);
+                       EXPECT_EQ(g.carta[c].tag(), "jolly") << "refused while gathering";
+                     }});
+  }
+  passi.push_back({[&] { return guida_ora(t); },
+                   [&] {
+                     c = ultima_della_mano(s);
+                     // For the drift, the card's top edge: the lifted card
+                     // will stand just above it.
+                     p = gesto == Gesto::DoppioVersoLAlto ? t.punto_di(g.carta[c], 0.9, 0)
+                                                          : t.punto_di(g.carta[c]);
+                     t.premi_in(p, fresco);
+                     if (gesto != Gesto::Tenuto) t.rilascia_in(p, 30);
+                     EXPECT_EQ(s.carta_giocata, c) << "the lead is played";
+                   }});
+  passi.push_back({[&] { return s.stato_lista == kListaAttesa; },
+                   [&] {
+                     const QPoint alzata = t.punto_di(g.carta[c]);
+                     switch (gesto) {
+                       case Gesto::Tenuto:
+                         t.rilascia_in(p, 150);
+                         break;
+                       case Gesto::Doppio:
+                         ASSERT_NE(sotto(p), g.carta[c].widget());
+                         t.premi_in(p, 120);
+                         t.rilascia_in(p, 30);
+                         break;
+                       case Gesto::DoppioVersoLAlto: {
+                         // Just inside the lifted card's bottom edge, straight above.
+                         const QPoint q(p.x(), t.punto_di(g.carta[c], 0, 1).y() - 1);
+                         ASSERT_EQ(sotto(q), g.carta[c].widget());
+                         ASSERT_LE((p - q).manhattanLength(),
+                                   QGuiApplication::styleHints()->mouseDoubleClickDistance())
+                             << "too far apart for a double click at this size";
+                         t.premi_in(q, 120);
+                         t.rilascia_in(q, 30);
+                         break;
+                       }
+                       case Gesto::PremutoInRaccolta:
+                         break;
+                     }
+                     EXPECT_EQ(s.stato_lista, kListaAttesa) << "still waiting for the signal";
+                     EXPECT_NEAR(g.carta[c].left(), s.centro_x + 2 * s.larg_carta, 1e-3)
+                         << "still lifted";
+
+                     // The deliberate answer: a click on the lifted card.
+                     t.premi_in(alzata, fresco);
+                     t.rilascia_in(alzata, 30);
+                   }});
+  // The pause after the user's card: the card lies in its trick slot.
+  passi.push_back({[&] { return s.stato_lista != kListaAttesa && t.rt.timer_in_corso(); },
+                   [&] {
+                     EXPECT_EQ(s.stato_lista, kListaNessuno);
+                     EXPECT_EQ(s.segnale[1], kNessuno);
+                     const QPointF posto = posto_presa(s, 1);
+                     EXPECT_NEAR(g.carta[c].left(), posto.x(), 1e-3);
+                     EXPECT_NEAR(g.carta[c].top(), posto.y(), 1e-3);
+                   }});
+  t.esegui_copione(std::move(passi), [&] { return t.utente_automatico(); });
+}
+
+TEST(LeadSignalWait, APressHeldBeforeItsRelease) { guida_con(Gesto::Tenuto); }
+TEST(LeadSignalWait, ADoubleClick) { guida_con(Gesto::Doppio); }
+TEST(LeadSignalWait, ADoubleClickDriftingOntoTheLiftedCard) { guida_con(Gesto::DoppioVersoLAlto); }
+TEST(LeadSignalWait, AClickWhileTheLastTrickIsGathered) { guida_con(Gesto::PremutoInRaccolta); }
 
 }  // namespace
 }  // namespace borlanda

@@ -229,6 +229,175 @@ TEST(NamesDialog, OKRestartsADrawAndElsewhereRestoresThePhase) {
   }
 }
 
+// The end of a hand: the match loop waits for the Game menu.
+bool fine_mano(Tavolo& t) {
+  return t.s().carte_giocate == 40 && t.g->menu_NewGame->enabled() && !t.rt.timer_in_corso() &&
+         !t.s().continua && !t.s().nuova_partita && !t.g->menu_replay->checked();
+}
+
+// How many backs are dealt to seat p so far: slots still holding the last
+// hand's played cards are not.
+int dati(const GameState& s, uint8_t p) {
+  int n = 0;
+  for (int i = 1; i <= kCarteInMano; ++i)
+    n += s.carte_giocatore[p][i] >= 1 && s.carte_giocatore[p][i] <= kCarte;
+  return n;
+}
+
+// The dialog through the menu, one name typed when asked, and OK.
+void apri_e_conferma(Tavolo& t, int posto = 0, const char* nome = nullptr) {
+  frmGioco& g = *t.g;
+  g.personalize_players->scegli();
+  ASSERT_EQ(t.s().fase, kFaseNomi) << "the menu item is enabled";
+  if (nome) {
+    svuota(casella(t, posto));
+    QTest::keyClicks(casella(t, posto), nome);
+  }
+  QTest::mouseClick(g.CMDNames->widget(), Qt::LeftButton);
+  EXPECT_FALSE(g.CMDNames->visible());
+}
+
+// From a repeated hand on, the dialog can be opened while a hand is on the
+// table; OK draws again what the dialog cleared, with the new names.
+TEST(NamesDialog, OverAHandOKPutsTheTableBackAsItWas) {
+  Impostazioni imp;
+  imp.file_impostazioni = kNomi;
+  Tavolo t(imp);
+  t.carica();
+  frmGioco& g = *t.g;
+  GameState& s = t.s();
+  // The table as it stood before the dialog, and the phase.
+  QImage prima;
+  std::string fase_prima;
+  auto fotografa = [&] {
+    prima = g.form.superficie().copy();
+    fase_prima = s.fase;
+  };
+  auto uguale = [&](const char* foto) {
+    EXPECT_EQ(s.fase, fase_prima);
+    EXPECT_TRUE(g.form.superficie() == prima) << foto << ": not the table of before the dialog";
+    t.foto(foto);
+  };
+  auto in_mano = [&] { return !t.g->dorsov->visible() && s.carte_giocate < 40; };
+  t.esegui_copione(
+      {
+          {[&] { return fine_mano(t) && s.mano == 1; }, [&] { g.menu_continue->scegli(); }},
+          {[&] { return fine_mano(t) && s.mano == 2; },
+           [&] {
+             EXPECT_FALSE(g.personalize_players->enabled());
+             g.menu_replay->scegli();
+           }},
+          // The repeated hand's deal, one computer player's row half dealt.
+          {[&] {
+             return g.dorsov->visible() && s.carte_giocate == 40 &&
+                    (dati(s, 2) == 5 || dati(s, 3) == 5 || dati(s, 4) == 5);
+           },
+           [&] {
+             fotografa();
+             apri_e_conferma(t);
+             uguale("names_dialog_ok_repeated_deal");
+           }},
+          // The user to play; a name changed.
+          {[&] {
+             return in_mano() && s.carte_giocate >= 9 && s.blocco_mouse == kLibero &&
+                    s.carta_giocata == 0;
+           },
+           [&] {
+             const tk::Form::Stampa vecchio = *stampa(g.form, "Carla");
+             fotografa();
+             apri_e_conferma(t, 3, "Ugo");
+             EXPECT_EQ(stampa(g.form, "Carla"), nullptr);
+             const auto* nuovo = stampa(g.form, "Ugo");
+             ASSERT_NE(nuovo, nullptr);
+             EXPECT_EQ(nuovo->x, vecchio.x);
+             EXPECT_EQ(nuovo->y, vecchio.y);
+             EXPECT_EQ(nuovo->colore, vecchio.colore);
+             EXPECT_NE(stampa(g.form, "Anna"), nullptr);
+             t.foto("names_dialog_ok_repeated_hand_renamed");
+             // Named back, the table is the very one of before.
+             const QImage con_ugo = g.form.superficie().copy();
+             apri_e_conferma(t, 3, "Carla");
+             EXPECT_FALSE(g.form.superficie() == con_ugo);
+             uguale("names_dialog_ok_repeated_hand");
+           }},
+          // A computer player's pause after the user led: the names still
+          // show the user in white.
+          {[&] {
+             return in_mano() && t.rt.timer_in_corso() && s.primo_di_mano == 1 &&
+                    s.giocatore == 3 && s.carte_giocate % 4 == 2;
+           },
+           [&] {
+             fotografa();
+             apri_e_conferma(t);
+             uguale("names_dialog_ok_computer_pause");
+           }},
+          // Opened in the last trick and left open while the hand ends: the
+          // hand's end clears the table and draws the sheet.
+          {[&] { return in_mano() && t.rt.timer_in_corso() && s.carte_giocate >= 37; },
+           [&] {
+             g.personalize_players->scegli();
+             EXPECT_EQ(s.fase, kFaseNomi);
+           }},
+          // The score sheet of the repeated hand.
+          {[&] { return fine_mano(t) && s.mano == 2; },
+           [&] {
+             ASSERT_TRUE(g.CMDNames->visible());
+             fotografa();
+             fase_prima = "";  // the phase from before the dialog
+             QTest::mouseClick(g.CMDNames->widget(), Qt::LeftButton);
+             uguale("names_dialog_ok_hand_ended_meanwhile");
+             fotografa();
+             apri_e_conferma(t);
+             uguale("names_dialog_ok_score_sheet");
+             const auto totali = s.totali;
+             apri_e_conferma(t, 1, "Zoe");
+             EXPECT_NE(stampa(g.form, "Zoe-Carla"), nullptr);
+             EXPECT_EQ(stampa(g.form, "Anna-Carla"), nullptr);
+             EXPECT_EQ(s.totali, totali) << "drawn again, not counted again";
+             g.menu_continue->scegli();
+           }},
+          // The next hand's deal: no names around the table until it is played.
+          {[&] {
+             return g.dorsov->visible() && s.mano == 3 &&
+                    (dati(s, 2) == 5 || dati(s, 3) == 5 || dati(s, 4) == 5);
+           },
+           [&] {
+             EXPECT_TRUE(g.form.stampe().empty());
+             fotografa();
+             apri_e_conferma(t);
+             uguale("names_dialog_ok_next_deal");
+           }},
+          {[&] { return fine_mano(t) && s.mano == 3; }, [&] {}},
+      },
+      [&] { return t.utente_automatico(); });
+}
+
+// The sheet that ended a match shows the final totals, which the end of the
+// match has already set back to 0: drawn again, it still shows them.
+TEST(NamesDialog, OverTheSheetThatEndedAMatchOKKeepsItsTotals) {
+  Tavolo t;
+  t.carica();
+  t.misura_tavolo();
+  frmGioco& g = *t.g;
+  GameState& s = t.s();
+  g.Posiziona_Players();
+  g.form.cls();
+  s.mano = 4;
+  s.totali = {0, 20, 17};
+  s.giocatore = 1;  // the last trick's point makes it 21 to 17
+  g.risultato();
+  ASSERT_EQ(s.totali[1], 0);
+  ASSERT_NE(stampa(g.form, "GAME OVER"), nullptr);
+  const QImage prima = g.form.superficie().copy();
+
+  apri_e_conferma(t);
+
+  EXPECT_TRUE(g.form.superficie() == prima);
+  EXPECT_NE(stampa(g.form, "Total   =  21"), nullptr);
+  EXPECT_NE(stampa(g.form, "GAME OVER"), nullptr);
+  EXPECT_EQ(s.totali[1], 0);
+}
+
 TEST(NamesDialog, OpenedAgainShowsTheNamesAsEditedSoFar) {
   Tavolo t;
   t.carica();
