@@ -8,10 +8,6 @@
 
 namespace tk {
 
-namespace {
-constexpr int64_t kFotogrammaUs = kFotogrammaMs * int64_t{1000};
-}
-
 Fotogrammi::Fotogrammi(const Runtime& rt) : rt_(rt) {
   QCoreApplication::instance()->installEventFilter(this);
 }

@@ -132,16 +132,19 @@ void Runtime::attendi_fino(int64_t istante_us) {
       // A held paint is shown when its frame is up, whatever the instant.
       avanza_verso(in_sospeso ? std::min(istante_us, fotogrammi_->scadenza_us()) : istante_us);
     } else {
-      // While a paint is held, nothing done before its frame is up would be
-      // seen sooner: the instants due meanwhile are met at that frame, all
-      // together, with one wake-up a frame rather than one an instant.
-      const int64_t sveglia = in_sospeso ? fotogrammi_->scadenza_us() : istante_us;
+      // The instants within a frame of the last one met are met together
+      // when that frame is up: nothing done in between would be seen sooner,
+      // and a motion costs one wake-up a frame rather than one a step. A
+      // held paint is shown when its own frame is up.
+      const int64_t sveglia = in_sospeso ? fotogrammi_->scadenza_us()
+                                         : std::max(istante_us, ultimo_istante_us_ + kFotogrammaUs);
       // Timers count whole milliseconds: round up rather than spin.
       const int64_t ms = (sveglia - adesso_us() + 999) / 1000;
       sveglia_->start(static_cast<int>(std::max<int64_t>(ms, 1)));
       elabora(true);
     }
   }
+  ultimo_istante_us_ = adesso_us();
   if (su_istante) su_istante(istante_us);
 }
 

@@ -22,6 +22,7 @@ class Fotogrammi;
 
 // A screen frame: the finest step of time the layer shows.
 inline constexpr int kFotogrammaMs = 16;
+inline constexpr int64_t kFotogrammaUs = kFotogrammaMs * int64_t{1000};
 
 // Thrown out of a wait at the outermost level when a test asks the program to
 // stop; never thrown through Qt's event dispatch.
@@ -58,8 +59,9 @@ class Runtime {
   // frame, so a motion paced by such waits shows all its steps inside one
   // frame with one paint. The virtual clock moves straight to the instant,
   // ticking on the way, in order, every timer due before it. The real clock
-  // meets an instant that falls inside the frame of a held paint when that
-  // frame is up: the steps in between would not be seen sooner.
+  // meets the instants that fall within a frame of the last one met
+  // together, when that frame is up: the steps in between would not be seen
+  // sooner.
   void attendi_fino(int64_t istante_us);
   // True inside such a wait while no handler runs.
   bool in_ritmo() const { return in_ritmo_; }
@@ -120,6 +122,7 @@ class Runtime {
   bool in_ritmo_ = false;
   std::unique_ptr<Fotogrammi> fotogrammi_;
   std::unique_ptr<QTimer> sveglia_;
+  int64_t ultimo_istante_us_ = INT64_MIN / 2;  // when a wait for an instant last ended
   bool fermata_richiesta_ = false;
   std::vector<Timer*> timer_;
   std::vector<std::function<void()>> chiusure_;

@@ -261,7 +261,7 @@ TEST_F(Gather, EachGlideTakesItsTimeFromTheClockAndIsPaintedOnItsWay) {
                          std::hypot(v.x - sc.a.x(), v.y - sc.a.y()) > 1;
         if (tra && v.larghezza * t.g->form.pixelPerUnitaX() >= 1) dipinti.insert({v.x, v.y});
         if (ultima_pittura >= 0) {
-          EXPECT_GE(v.us - ultima_pittura, tk::kFotogrammaMs * 1000) << "two paints in a frame";
+          EXPECT_GE(v.us - ultima_pittura, tk::kFotogrammaUs) << "two paints in a frame";
         }
         ultima_pittura = v.us;
         continue;

@@ -93,10 +93,9 @@ TEST(WaitForAnInstant, AWindowMovedEveryMillisecondIsPaintedOnceAFrame) {
   rt.pump();
 
   ASSERT_GT(durante, 2u);
-  constexpr int64_t kFotogrammaUs = tk::kFotogrammaMs * 1000;
-  EXPECT_GE(durante, static_cast<size_t>(kPassi * 1000 / kFotogrammaUs - 1));
+  EXPECT_GE(durante, static_cast<size_t>(kPassi * 1000 / tk::kFotogrammaUs - 1));
   for (size_t i = 1; i < durante; ++i) {
-    EXPECT_GE(pitture[i].us - pitture[i - 1].us, kFotogrammaUs) << "paint " << i;
+    EXPECT_GE(pitture[i].us - pitture[i - 1].us, tk::kFotogrammaUs) << "paint " << i;
     // Each paint shows the latest step: the one of the millisecond before.
     EXPECT_EQ(pitture[i].x, (pitture[i].us - inizio) / 1000) << "paint " << i;
   }
