@@ -326,6 +326,37 @@ TEST_F(Gather, AMenuCommandActsAtOnceInTheMiddleOfAGlide) {
   for (uint8_t c : {13, 5, 8, 10}) EXPECT_DOUBLE_EQ(t.g->carta[c].left(), kParcheggioPresa);
 }
 
+TEST_F(Gather, AHandlerThatPausesInTheMiddleOfAGlideHoldsItThenTheGlideCatchesUp) {
+  presa({0, 13, 5, 8, 10}, 4, {0, 13, 10, 8, 5});
+  s.carte_giocatore[1] = {0, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 0};
+  tk::Picture& prima_carta = t.g->carta[13];
+  const QPointF da = posto(1), G = posto(4);
+  int64_t premuta = -1, rilasciata = -1;
+  t.rt.utente = [&] {
+    const double fatto = std::hypot(prima_carta.left() - da.x(), prima_carta.top() - da.y()) /
+                         std::hypot(G.x() - da.x(), G.y() - da.y());
+    if (premuta >= 0 || fatto < 0.5) return false;
+    // The user lifts a card of his hand and lets it go: the hand is laid
+    // again and one unit passes, nested inside the glide.
+    premuta = t.rt.adesso_us();
+    const QPointF qui(prima_carta.left(), prima_carta.top());
+    t.premi(t.g->carta[21], Qt::RightButton);
+    t.rilascia(t.g->carta[21], Qt::RightButton);
+    rilasciata = t.rt.adesso_us();
+    EXPECT_EQ(QPointF(prima_carta.left(), prima_carta.top()), qui) << "the glide waited";
+    return true;
+  };
+  t.g->muovo_carte_prese();
+  t.rt.utente = nullptr;
+  ASSERT_GE(premuta, 0);
+  EXPECT_EQ(rilasciata - premuta, 1'525'000);
+  // The passes overdue by then come at once: the first glide ends there, and
+  // the rest keep their times.
+  EXPECT_EQ(t.rt.adesso_us() - rilasciata, 5 * 249'583 + 1'525'000);
+  for (uint8_t c : {13, 5, 8, 10}) EXPECT_DOUBLE_EQ(t.g->carta[c].left(), kParcheggioPresa);
+  EXPECT_EQ(s.carta_sollevata, 0);
+}
+
 TEST_F(Gather, AnOpenRulesPanelHoldsTheGatheringUntilItIsClosed) {
   presa({0, 5, 3, 8, 1}, 2, {0, 3, 1, 8, 5});
   t.g->Text2->setVisible(true);
