@@ -5,13 +5,17 @@
 
 #include <gtest/gtest.h>
 
+#include <QMainWindow>
+#include <QTimer>
 #include <QWidget>
 #include <cmath>
+#include <cstdio>
 #include <map>
 #include <set>
 #include <vector>
 
 #include "table/motion_support.h"
+#include "table/trick_slots.h"
 
 namespace borlanda {
 namespace {
@@ -388,6 +392,43 @@ TEST_F(Gather, AnOpenRulesPanelHoldsTheGatheringUntilItIsClosed) {
   // Each glide takes 599/600 of 250 ms from its first pass to its last.
   EXPECT_EQ(t.rt.adesso_us() - prima, 2 * 1'525'000 + 6 * 249'583) << "two pauses, six glides";
   for (uint8_t c : {5, 3, 8, 1}) EXPECT_DOUBLE_EQ(t.g->carta[c].left(), kParcheggioPresa);
+}
+
+// Quit is chosen through the event queue once the first card is a quarter of
+// the way; the program tells at its end where that card stood.
+void esci_a_meta_presa() {
+  Tavolo t;
+  t.carica();
+  t.misura_tavolo();
+  GameState& s = t.s();
+  s.copia_tavola = {0, 13, 5, 8, 10};
+  s.carte_in_tavola = {0, 13, 10, 8, 5};
+  s.giocatore = 4;
+  for (uint8_t p = 1; p <= 4; ++p) {
+    const QPointF posto = posto_presa(s, p);
+    t.g->carta[s.copia_tavola[p]].move(posto.x(), posto.y());
+  }
+  const tk::Picture& prima = t.g->carta[13];
+  const double x0 = prima.left(), x1 = posto_presa(s, 4).x();
+  t.rt.alla_fine([&] {
+    const double x = prima.left();
+    const bool a_meta = std::min(x0, x1) + 1 < x && x < std::max(x0, x1) - 1;
+    std::fprintf(stderr, a_meta ? "quit in the middle of the glide\n" : "quit elsewhere\n");
+  });
+  bool chiesto = false;
+  t.rt.utente = [&] {
+    if (!chiesto && std::fabs(prima.left() - x0) > std::fabs(x1 - x0) / 4) {
+      chiesto = true;
+      QTimer::singleShot(0, t.g->form.window(), [&] { t.g->menu_quit->scegli(); });
+    }
+    return false;
+  };
+  t.g->muovo_carte_prese();
+  std::abort();
+}
+
+TEST(GatherDeathTest, QuitInTheMiddleOfAGlideEndsTheProgramThere) {
+  EXPECT_EXIT(esci_a_meta_presa(), ::testing::ExitedWithCode(0), "quit in the middle of the glide");
 }
 
 }  // namespace
