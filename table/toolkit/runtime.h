@@ -93,8 +93,8 @@ class Runtime {
   // True while a timer other than a background one is armed, or the program
   // waits for an instant: it is pacing itself, not waiting for the user.
   bool timer_in_corso() const;
-  // Called each time a wait for an instant ends, with the instant (the
-  // benchmarks time the paced steps with it).
+  // Called, on either clock, each time a wait for an instant ends, with the
+  // instant: the benchmarks time the paced steps with it.
   std::function<void(int64_t istante_us)> su_istante;
   // Messages shown so far, oldest first.
   const std::vector<std::string>& messaggi() const { return messaggi_; }
