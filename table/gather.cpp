@@ -12,18 +12,22 @@ namespace borlanda {
 
 namespace {
 constexpr int kPassiScivolata = 600;
+constexpr int64_t kDurataScivolataUs = 250'000;
 // A quarter turn as the game writes it, not the exact one.
 constexpr double kQuartoDiGiro = 1.570796;
 constexpr double kPrimoTrasporto = 2;  // card widths from the centre
 constexpr double kSecondoTrasporto = 3;
 constexpr double kPausaPresa = 1.0;
 
-// Untimed: one pass of the window's events per move, as fast as the machine
-// draws. The last move stops 1/600 short of the target.
+// Paced by the window's clock, so the eye can follow it on any machine: pass k
+// comes k/600 of the glide's time after its start, processes the window's
+// events, then moves; the passes inside one frame share its paint. The last
+// move stops 1/600 short of the target.
 template <class DopoMossa>
 void scivola(tk::Runtime& rt, tk::Picture& c, QPointF da, QPointF a, DopoMossa dopo) {
+  const int64_t inizio = rt.adesso_us();
   for (int k = 0; k < kPassiScivolata; ++k) {
-    rt.pump();
+    rt.attendi_fino(inizio + kDurataScivolataUs * k / kPassiScivolata);
     const double f = static_cast<double>(k) / kPassiScivolata;
     c.move(da.x() + (a.x() - da.x()) * f, da.y() + (a.y() - da.y()) * f);
     dopo(k + 1);

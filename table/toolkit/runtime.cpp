@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "frames.h"
 #include "timer.h"
 
 namespace tk {
@@ -16,9 +17,9 @@ namespace {
 
 Runtime* g_corrente = nullptr;
 
-int64_t orologio_reale_ms() {
+int64_t orologio_reale_us() {
   using namespace std::chrono;
-  return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+  return duration_cast<microseconds>(steady_clock::now().time_since_epoch()).count();
 }
 
 // The game separates lines with CR (and CR LF LF for an empty line).
@@ -38,11 +39,30 @@ class Profondita {
   int& p_;
 };
 
+// A flag set for a while and given back its old value after.
+class Finche {
+ public:
+  Finche(bool& b, bool valore) : b_(b), prima_(b) { b_ = valore; }
+  ~Finche() { b_ = prima_; }
+
+ private:
+  bool& b_;
+  bool prima_;
+};
+
 }  // namespace
 
-Runtime::Runtime(Orologio orologio) : orologio_(orologio), inizio_reale_ms_(orologio_reale_ms()) {
+Runtime::Runtime(Orologio orologio)
+    : orologio_(orologio),
+      inizio_reale_us_(orologio_reale_us()),
+      fotogrammi_(std::make_unique<Fotogrammi>(*this)) {
   precedente_ = g_corrente;
   g_corrente = this;
+  if (!virtuale()) {
+    sveglia_ = std::make_unique<QTimer>();
+    sveglia_->setTimerType(Qt::PreciseTimer);
+    sveglia_->setSingleShot(true);
+  }
 }
 
 Runtime::~Runtime() { g_corrente = precedente_; }
@@ -55,8 +75,8 @@ Runtime& Runtime::corrente() {
   return *g_corrente;
 }
 
-int64_t Runtime::adesso_ms() const {
-  return virtuale() ? virtuale_ms_ : orologio_reale_ms() - inizio_reale_ms_;
+int64_t Runtime::adesso_us() const {
+  return virtuale() ? virtuale_us_ : orologio_reale_us() - inizio_reale_us_;
 }
 
 void Runtime::registra(Timer* t) { timer_.push_back(t); }
@@ -72,34 +92,83 @@ void Runtime::controlla_fermata() {
   }
 }
 
+void Runtime::elabora(bool attende) {
+  QEventLoop::ProcessEventsFlags f = QEventLoop::AllEvents;
+  if (attende) f |= QEventLoop::WaitForMoreEvents;
+  QCoreApplication::processEvents(f);
+}
+
 void Runtime::pump() {
-  QCoreApplication::processEvents(QEventLoop::AllEvents);
+  fotogrammi_->rilascia();
+  Finche f(in_ritmo_, false);
+  elabora(false);
   controlla_fermata();
 }
 
 void Runtime::attendi(const std::function<bool()>& condizione, const char* cosa) {
+  fotogrammi_->rilascia();
+  Finche f(in_ritmo_, false);
   for (;;) {
-    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    elabora(false);
     if (condizione()) return;
     controlla_fermata();
     if (virtuale()) {
       passo_virtuale(cosa);
     } else {
-      QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+      elabora(true);
     }
   }
 }
 
+void Runtime::attendi_fino(int64_t istante_us) {
+  Finche f(in_ritmo_, true);
+  for (;;) {
+    fotogrammi_->rilascia_se_scaduti();
+    elabora(false);
+    controlla_fermata();
+    if (adesso_us() >= istante_us) break;
+    const bool in_sospeso = fotogrammi_->in_sospeso();
+    if (virtuale()) {
+      // A held paint is shown when its frame is up, whatever the instant.
+      avanza_verso(in_sospeso ? std::min(istante_us, fotogrammi_->scadenza_us()) : istante_us);
+    } else {
+      // The instants within a frame of the last one met are met together
+      // when that frame is up: nothing done in between would be seen sooner,
+      // and a motion costs one wake-up a frame rather than one a step. A
+      // held paint is shown when its own frame is up.
+      const int64_t sveglia = in_sospeso ? fotogrammi_->scadenza_us()
+                                         : std::max(istante_us, ultimo_istante_us_ + kFotogrammaUs);
+      // Timers count whole milliseconds: round up rather than spin.
+      const int64_t ms = (sveglia - adesso_us() + 999) / 1000;
+      sveglia_->start(static_cast<int>(std::max<int64_t>(ms, 1)));
+      elabora(true);
+    }
+  }
+  ultimo_istante_us_ = adesso_us();
+  if (su_istante) su_istante(istante_us);
+}
+
+Timer* Runtime::prossimo_timer() const {
+  Timer* prossimo = nullptr;
+  for (Timer* t : timer_)
+    if (t->enabled() && (!prossimo || t->scadenza() < prossimo->scadenza())) prossimo = t;
+  return prossimo;
+}
+
+void Runtime::avanza_verso(int64_t istante_us) {
+  if (utente && utente()) return;
+  Timer* t = prossimo_timer();
+  if (t && t->scadenza() <= istante_us) {
+    virtuale_us_ = std::max(virtuale_us_, t->scadenza());
+    t->scatta();
+    return;
+  }
+  virtuale_us_ = std::max(virtuale_us_, istante_us);
+}
+
 bool Runtime::passo_virtuale(const char* cosa) {
   if (utente && utente()) return true;
-  Timer* prossimo = nullptr;
-  bool in_primo_piano = false;
-  for (Timer* t : timer_) {
-    if (!t->enabled()) continue;
-    if (!t->di_sfondo()) in_primo_piano = true;
-    if (!prossimo || t->scadenza() < prossimo->scadenza()) prossimo = t;
-  }
-  if (!in_primo_piano) {
+  if (!timer_armato()) {
     const std::string motivo = std::string("stuck waiting for ") + cosa;
     if (su_blocco && profondita_ == 0) {
       su_blocco(motivo);
@@ -108,17 +177,23 @@ bool Runtime::passo_virtuale(const char* cosa) {
     std::fprintf(stderr, "%s (handler depth %d)\n", motivo.c_str(), profondita_);
     std::abort();
   }
-  virtuale_ms_ = std::max(virtuale_ms_, prossimo->scadenza());
+  Timer* prossimo = prossimo_timer();
+  virtuale_us_ = std::max(virtuale_us_, prossimo->scadenza());
   prossimo->scatta();
   return true;
 }
 
-bool Runtime::timer_in_corso() const {
+bool Runtime::timer_armato() const {
   return std::any_of(timer_.begin(), timer_.end(),
                      [](const Timer* t) { return t->enabled() && !t->di_sfondo(); });
 }
 
+bool Runtime::timer_in_corso() const { return in_ritmo_ || timer_armato(); }
+
 void Runtime::esegui_gestore(const std::function<void()>& gestore) {
+  // A handler may wait or open a box: nothing of the window is held back then.
+  fotogrammi_->rilascia();
+  Finche f(in_ritmo_, false);
   Profondita p(profondita_);
   gestore();
 }
@@ -133,6 +208,8 @@ int Runtime::messaggio(const std::string& testo, const std::string& titolo) {
       box.accept();
     });
   }
+  fotogrammi_->rilascia();
+  Finche f(in_ritmo_, false);
   Profondita p(profondita_);
   box.exec();
   return 1;

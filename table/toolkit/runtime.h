@@ -9,14 +9,20 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
-class QMessageBox;
+class QTimer;
 
 namespace tk {
 
 class Timer;
+class Fotogrammi;
+
+// A screen frame: the finest step of time the layer shows.
+inline constexpr int kFotogrammaMs = 16;
+inline constexpr int64_t kFotogrammaUs = kFotogrammaMs * int64_t{1000};
 
 // Thrown out of a wait at the outermost level when a test asks the program to
 // stop; never thrown through Qt's event dispatch.
@@ -36,8 +42,9 @@ class Runtime {
   Orologio orologio() const { return orologio_; }
   bool virtuale() const { return orologio_ == Orologio::Virtuale; }
 
-  // Milliseconds since the runtime began (virtual or real).
-  int64_t adesso_ms() const;
+  // Time since the runtime began (virtual or real).
+  int64_t adesso_us() const;
+  int64_t adesso_ms() const { return adesso_us() / 1000; }
 
   // Processes every pending event and returns; never blocks.
   void pump();
@@ -45,6 +52,19 @@ class Runtime {
   // Processes events until `condizione` holds, blocking between tests until
   // the next event arrives. `cosa` names the wait for a stuck report.
   void attendi(const std::function<bool()>& condizione, const char* cosa);
+
+  // Processes events until the clock reaches `istante_us`, blocking between
+  // them; what is pending is processed at least once, also when the instant
+  // has already passed. Meanwhile the windows are painted at most once a
+  // frame, so a motion paced by such waits shows all its steps inside one
+  // frame with one paint. The virtual clock moves straight to the instant,
+  // ticking on the way, in order, every timer due before it. The real clock
+  // meets the instants that fall within a frame of the last one met
+  // together, when that frame is up: the steps in between would not be seen
+  // sooner.
+  void attendi_fino(int64_t istante_us);
+  // True inside such a wait while no handler runs.
+  bool in_ritmo() const { return in_ritmo_; }
 
   // Runs an event handler: tracks how deeply handlers nest inside waits.
   void esegui_gestore(const std::function<void()>& gestore);
@@ -70,9 +90,12 @@ class Runtime {
   std::function<void(const std::string& cosa)> su_blocco;
   // Asks the program to leave its outermost wait (throws Fermata there).
   void ferma() { fermata_richiesta_ = true; }
-  // True while a timer other than a background one is armed: the program is
-  // pacing itself, not waiting for the user.
+  // True while a timer other than a background one is armed, or the program
+  // waits for an instant: it is pacing itself, not waiting for the user.
   bool timer_in_corso() const;
+  // Called, on either clock, each time a wait for an instant ends, with the
+  // instant: the benchmarks time the paced steps with it.
+  std::function<void(int64_t istante_us)> su_istante;
   // Messages shown so far, oldest first.
   const std::vector<std::string>& messaggi() const { return messaggi_; }
 
@@ -82,12 +105,24 @@ class Runtime {
 
  private:
   bool passo_virtuale(const char* cosa);
+  void avanza_verso(int64_t istante_us);
+  Timer* prossimo_timer() const;
+  bool timer_armato() const;
+  // One pass of event processing; with `attende`, blocks until an event
+  // comes when none is pending. The other ways in (pump, attendi, handlers,
+  // boxes) first send the paints held back by a wait for an instant.
+  void elabora(bool attende);
   void controlla_fermata();
 
   Orologio orologio_;
-  int64_t virtuale_ms_ = 0;
-  int64_t inizio_reale_ms_ = 0;
+  int64_t virtuale_us_ = 0;
+  int64_t inizio_reale_us_ = 0;
   int profondita_ = 0;
+  // The innermost wait is a wait for an instant, with no handler running.
+  bool in_ritmo_ = false;
+  std::unique_ptr<Fotogrammi> fotogrammi_;
+  std::unique_ptr<QTimer> sveglia_;
+  int64_t ultimo_istante_us_ = INT64_MIN / 2;  // when a wait for an instant last ended
   bool fermata_richiesta_ = false;
   std::vector<Timer*> timer_;
   std::vector<std::function<void()>> chiusure_;

@@ -23,6 +23,8 @@ Timer::~Timer() { Runtime::corrente().rimuovi(this); }
 
 int Timer::periodo_effettivo() const { return std::max(intervallo_, kPassoMinimoMs); }
 
+int64_t Timer::periodo_us() const { return periodo_effettivo() * int64_t{1000}; }
+
 void Timer::setInterval(int ms) {
   intervallo_ = ms;
   if (attivo_) riarma();
@@ -43,14 +45,14 @@ void Timer::riarma() {
   if (qt_) {
     qt_->start(periodo_effettivo());
   } else {
-    scadenza_ = rt.adesso_ms() + periodo_effettivo();
+    scadenza_ = rt.adesso_us() + periodo_us();
   }
 }
 
 void Timer::scatta() {
   Runtime& rt = Runtime::corrente();
   if (!attivo_) return;
-  if (!qt_) scadenza_ += periodo_effettivo();
+  if (!qt_) scadenza_ += periodo_us();
   if (gestore_) rt.esegui_gestore(gestore_);
 }
 

@@ -7,6 +7,8 @@
 #include <functional>
 #include <memory>
 
+#include "runtime.h"
+
 class QTimer;
 
 namespace tk {
@@ -16,7 +18,7 @@ class Timer {
   // The finest tick the layer delivers, a screen frame: the game asks for
   // 1 ms nudges and expects to see each step, as on the desktops it was made
   // for.
-  static constexpr int kPassoMinimoMs = 16;
+  static constexpr int kPassoMinimoMs = kFotogrammaMs;
 
   // A background timer (the clock) keeps ticking for ever; it does not count
   // as something the program waits for.
@@ -36,12 +38,13 @@ class Timer {
   bool di_sfondo() const { return di_sfondo_; }
   int periodo_effettivo() const;
 
-  // Virtual clock: the next deadline and the tick itself.
+  // Virtual clock: the next deadline (microseconds) and the tick itself.
   int64_t scadenza() const { return scadenza_; }
   void scatta();
 
  private:
   void riarma();
+  int64_t periodo_us() const;
 
   std::function<void()> gestore_;
   int intervallo_;

@@ -1,15 +1,21 @@
 // Gathering a trick: the order of the glides, the winner's card gathered in
 // place, the carry towards the winner narrowing to nothing, the parking, the
-// wait for the rules panel, and a paint for every pass that moves a card.
+// wait for the rules panel, each glide paced by the clock and painted on its
+// way, and a menu command acting in the middle of a glide.
 
 #include <gtest/gtest.h>
 
+#include <QMainWindow>
+#include <QTimer>
 #include <QWidget>
 #include <cmath>
+#include <cstdio>
 #include <map>
+#include <set>
 #include <vector>
 
 #include "table/motion_support.h"
+#include "table/trick_slots.h"
 
 namespace borlanda {
 namespace {
@@ -176,40 +182,183 @@ TEST_F(Gather, GlidesInSortedOrderIntoTheWinnersSlotAndCarriesTheWinnersCardAway
   }
 }
 
-TEST_F(Gather, EveryPassThatMovesACardReachesTheScreen) {
-  presa({0, 5, 3, 8, 1}, 2, {0, 3, 1, 8, 5});
-  registra();
+TEST_F(Gather, EachGlideTakesItsTimeFromTheClockAndIsPaintedOnItsWay) {
+  // Seat 4 wins: card 13 glides first, then the winner's own card 10 (which
+  // stays put), then 8 and 5; then the carry of card 10 to the left.
+  presa({0, 13, 5, 8, 10}, 4, {0, 13, 10, 8, 5});
+  const QPointF G = posto(4);
+  const QPointF P2(400 - 2 * w, 300), P3(400 - 3 * w, 300);
+  struct Scivolata {
+    uint8_t carta;
+    QPointF da, a;
+  };
+  const Scivolata scivolate[] = {{13, posto(1), G}, {10, G, G},  {8, posto(3), G},
+                                 {5, posto(2), G},  {10, G, P2}, {10, P2, P3}};
+  constexpr int kScivolate = 6;
+  constexpr int64_t kGlideUs = 250'000;
+  constexpr int64_t kPausaUs = 1'525'000;  // one unit at Middle
+
+  struct Passo {
+    int64_t istante, ora;
+  };
+  std::vector<Passo> istanti;
+  t.rt.su_istante = [&](int64_t i) { istanti.push_back({i, t.rt.adesso_us()}); };
+  struct Visto {
+    uint8_t carta;
+    QEvent::Type tipo;
+    int64_t us;
+    double x, y, larghezza;
+  };
+  std::vector<Visto> visti;
+  for (uint8_t c : {13, 5, 8, 10})
+    osservatori.push_back(
+        std::make_unique<prova::Osservatore>(t.g->carta[c].widget(), [&, c](QEvent::Type tipo) {
+          if (tipo != QEvent::Move && tipo != QEvent::Resize && tipo != QEvent::Paint) return;
+          const tk::Picture& f = t.g->carta[c];
+          visti.push_back({c, tipo, t.rt.adesso_us(), f.left(), f.top(), f.width()});
+        }));
+  // A timer running meanwhile ticks on its own deadlines, in order with the
+  // passes: at its tick the gliding card stands where the last pass before
+  // it put it. Its deadlines fall between the instants of the passes.
+  constexpr int kSvegliaMs = 99;
+  tk::Timer sveglia(kSvegliaMs, true);
+  std::vector<std::pair<int64_t, QPointF>> scatti;
+  sveglia.on_tick([&] {
+    const tk::Picture& c = t.g->carta[13];
+    scatti.push_back({t.rt.adesso_us(), QPointF(c.left(), c.top())});
+  });
+
+  const int64_t prima = t.rt.adesso_us();
   t.g->muovo_carte_prese();
+  t.rt.su_istante = nullptr;
   osservatori.clear();
-  // A card moved (or resized) in one pass is painted before it moves again:
-  // no pass is skipped on the screen.
-  // A pass of event processing sees one place of each card: two places in one
-  // pass would mean a move that never reached the screen.
-  std::map<uint8_t, const Evento*> mossa_non_dipinta;  // the last unpainted move
-  int passi_con_mosse = 0, saltati = 0;
-  const double ux = t.g->form.pixelPerUnitaX();
-  for (const Evento& e : eventi) {
-    if (e.tipo == QEvent::Paint) {
-      mossa_non_dipinta.erase(e.carta);
-      continue;
+
+  ASSERT_EQ(istanti.size(), size_t{kScivolate * kPassi});
+  int64_t inizio = prima + kPausaUs;
+  for (int g = 0; g < kScivolate; ++g) {
+    SCOPED_TRACE(testing::Message() << "glide " << g + 1);
+    if (g == 4) inizio += kPausaUs;
+    const Passo* p = &istanti[g * kPassi];
+    // The first pass at the glide's start, pass k at k/600 of 250 ms, the
+    // last at 599/600 of it; each runs at its very instant.
+    EXPECT_EQ(p[0].istante, inizio);
+    for (int k = 0; k < kPassi; ++k) {
+      ASSERT_EQ(p[k].istante, inizio + kGlideUs * k / kPassi) << "pass " << k;
+      ASSERT_EQ(p[k].ora, p[k].istante) << "pass " << k;
     }
-    // Off the table, or narrowed below a pixel: nothing to paint.
-    if (parcheggiato(e) || e.larghezza * ux < 1) {
-      mossa_non_dipinta.erase(e.carta);
-      continue;
+    EXPECT_EQ(p[kPassi - 1].istante - inizio, 249'583);
+
+    // Every move of the card in this glide is the one of the pass whose
+    // instant it came at; and the card was painted on its way, once a frame
+    // at most.
+    const Scivolata& sc = scivolate[g];
+    const int64_t fine = p[kPassi - 1].istante;
+    int mosse = 0;
+    std::set<std::pair<double, double>> dipinti;
+    int64_t ultima_pittura = -1;
+    // The instants at either end belong to the glide before or after, too.
+    for (const Visto& v : visti) {
+      if (v.carta != sc.carta || v.us <= inizio || v.us >= fine || v.x == kParcheggioPresa)
+        continue;
+      if (v.tipo == QEvent::Paint) {
+        const bool tra = std::hypot(v.x - sc.da.x(), v.y - sc.da.y()) > 1 &&
+                         std::hypot(v.x - sc.a.x(), v.y - sc.a.y()) > 1;
+        if (tra && v.larghezza * t.g->form.pixelPerUnitaX() >= 1) dipinti.insert({v.x, v.y});
+        if (ultima_pittura >= 0) {
+          EXPECT_GE(v.us - ultima_pittura, tk::kFotogrammaUs) << "two paints in a frame";
+        }
+        ultima_pittura = v.us;
+        continue;
+      }
+      const auto it = std::find_if(p, p + kPassi, [&](const Passo& q) { return q.ora == v.us; });
+      ASSERT_NE(it, p + kPassi) << "a move between passes at " << v.us;
+      const double f = static_cast<double>(it - p) / kPassi;
+      // The carry targets lie within a few millionths of a card width of these.
+      EXPECT_NEAR(v.x, sc.da.x() + (sc.a.x() - sc.da.x()) * f, 1e-3);
+      EXPECT_NEAR(v.y, sc.da.y() + (sc.a.y() - sc.da.y()) * f, 1e-3);
+      ++mosse;
     }
-    auto it = mossa_non_dipinta.find(e.carta);
-    if (it != mossa_non_dipinta.end()) {
-      const Evento& prima = *it->second;
-      const bool stesso_posto = prima.x == e.x && prima.y == e.y;
-      if (prima.passo == e.passo && stesso_posto) continue;  // moved, then narrowed
-      ++saltati;
+    if (g == 1) {
+      EXPECT_EQ(mosse, 0) << "the winner's card is gathered in place";
+    } else if (g == 5) {
+      // It narrows below a pixel within a few frames.
+      EXPECT_GE(dipinti.size(), 1u);
+    } else {
+      EXPECT_GT(mosse, 50);
+      EXPECT_GE(dipinti.size(), 12u) << "places painted on the way";
     }
-    mossa_non_dipinta[e.carta] = &e;
-    ++passi_con_mosse;
+    inizio = fine;
   }
-  EXPECT_GT(passi_con_mosse, 300);
-  EXPECT_EQ(saltati, 0) << "of " << passi_con_mosse << " passes that moved a card";
+
+  // The timer ticked twice inside the first glide.
+  int dentro = 0;
+  const int64_t inizio1 = prima + kPausaUs;
+  for (const auto& [us, dove] : scatti) {
+    EXPECT_EQ((us - prima) % (kSvegliaMs * 1000), 0) << "tick at " << us;
+    if (us < inizio1 || us > inizio1 + 249'583) continue;
+    ++dentro;
+    int k = 0;
+    while (k + 1 < kPassi && inizio1 + kGlideUs * (k + 1) / kPassi < us) ++k;
+    const double f = static_cast<double>(k) / kPassi;
+    EXPECT_NEAR(dove.x(), posto(1).x() + (G.x() - posto(1).x()) * f, 1e-3) << "tick at " << us;
+    EXPECT_NEAR(dove.y(), posto(1).y() + (G.y() - posto(1).y()) * f, 1e-3) << "tick at " << us;
+  }
+  EXPECT_EQ(dentro, 2);
+}
+
+TEST_F(Gather, AMenuCommandActsAtOnceInTheMiddleOfAGlide) {
+  presa({0, 13, 5, 8, 10}, 4, {0, 13, 10, 8, 5});
+  tk::Picture& prima_carta = t.g->carta[13];
+  const QPointF da = posto(1), G = posto(4);
+  double a_meta = -1;
+  t.rt.utente = [&] {
+    const double fatto = std::hypot(prima_carta.left() - da.x(), prima_carta.top() - da.y()) /
+                         std::hypot(G.x() - da.x(), G.y() - da.y());
+    if (a_meta >= 0 || fatto < 0.5) return false;
+    EXPECT_TRUE(t.rt.timer_in_corso()) << "a glide paces the program";
+    t.g->menu_NewGame->scegli();
+    EXPECT_TRUE(s.nuova_partita);
+    a_meta = fatto;
+    return true;
+  };
+  const int64_t prima = t.rt.adesso_us();
+  t.g->muovo_carte_prese();
+  t.rt.utente = nullptr;
+  EXPECT_LT(a_meta, 0.6) << "New Game was chosen with the card half way";
+  EXPECT_TRUE(s.nuova_partita);
+  EXPECT_EQ(t.rt.adesso_us() - prima, 2 * 1'525'000 + 6 * 249'583) << "the glide went on";
+  for (uint8_t c : {13, 5, 8, 10}) EXPECT_DOUBLE_EQ(t.g->carta[c].left(), kParcheggioPresa);
+}
+
+TEST_F(Gather, AHandlerThatPausesInTheMiddleOfAGlideHoldsItThenTheGlideCatchesUp) {
+  presa({0, 13, 5, 8, 10}, 4, {0, 13, 10, 8, 5});
+  s.carte_giocatore[1] = {0, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 0};
+  tk::Picture& prima_carta = t.g->carta[13];
+  const QPointF da = posto(1), G = posto(4);
+  int64_t premuta = -1, rilasciata = -1;
+  t.rt.utente = [&] {
+    const double fatto = std::hypot(prima_carta.left() - da.x(), prima_carta.top() - da.y()) /
+                         std::hypot(G.x() - da.x(), G.y() - da.y());
+    if (premuta >= 0 || fatto < 0.5) return false;
+    // The user lifts a card of his hand and lets it go: the hand is laid
+    // again and one unit passes, nested inside the glide.
+    premuta = t.rt.adesso_us();
+    const QPointF qui(prima_carta.left(), prima_carta.top());
+    t.premi(t.g->carta[21], Qt::RightButton);
+    t.rilascia(t.g->carta[21], Qt::RightButton);
+    rilasciata = t.rt.adesso_us();
+    EXPECT_EQ(QPointF(prima_carta.left(), prima_carta.top()), qui) << "the glide waited";
+    return true;
+  };
+  t.g->muovo_carte_prese();
+  t.rt.utente = nullptr;
+  ASSERT_GE(premuta, 0);
+  EXPECT_EQ(rilasciata - premuta, 1'525'000);
+  // The passes overdue by then come at once: the first glide ends there, and
+  // the rest keep their times.
+  EXPECT_EQ(t.rt.adesso_us() - rilasciata, 5 * 249'583 + 1'525'000);
+  for (uint8_t c : {13, 5, 8, 10}) EXPECT_DOUBLE_EQ(t.g->carta[c].left(), kParcheggioPresa);
+  EXPECT_EQ(s.carta_sollevata, 0);
 }
 
 TEST_F(Gather, AnOpenRulesPanelHoldsTheGatheringUntilItIsClosed) {
@@ -236,12 +385,50 @@ TEST_F(Gather, AnOpenRulesPanelHoldsTheGatheringUntilItIsClosed) {
     t.g->Text2->setVisible(false);
     return true;
   };
-  const int64_t prima = t.rt.adesso_ms();
+  const int64_t prima = t.rt.adesso_us();
   t.g->muovo_carte_prese();
   t.rt.utente = nullptr;
   EXPECT_EQ(chiamate, 1);
-  EXPECT_EQ(t.rt.adesso_ms() - prima, 2 * 1525) << "the two pauses";
+  // Each glide takes 599/600 of 250 ms from its first pass to its last.
+  EXPECT_EQ(t.rt.adesso_us() - prima, 2 * 1'525'000 + 6 * 249'583) << "two pauses, six glides";
   for (uint8_t c : {5, 3, 8, 1}) EXPECT_DOUBLE_EQ(t.g->carta[c].left(), kParcheggioPresa);
+}
+
+// Quit is chosen through the event queue once the first card is a quarter of
+// the way; the program tells at its end where that card stood.
+void esci_a_meta_presa() {
+  Tavolo t;
+  t.carica();
+  t.misura_tavolo();
+  GameState& s = t.s();
+  s.copia_tavola = {0, 13, 5, 8, 10};
+  s.carte_in_tavola = {0, 13, 10, 8, 5};
+  s.giocatore = 4;
+  for (uint8_t p = 1; p <= 4; ++p) {
+    const QPointF posto = posto_presa(s, p);
+    t.g->carta[s.copia_tavola[p]].move(posto.x(), posto.y());
+  }
+  const tk::Picture& prima = t.g->carta[13];
+  const double x0 = prima.left(), x1 = posto_presa(s, 4).x();
+  t.rt.alla_fine([&] {
+    const double x = prima.left();
+    const bool a_meta = std::min(x0, x1) + 1 < x && x < std::max(x0, x1) - 1;
+    std::fprintf(stderr, a_meta ? "quit in the middle of the glide\n" : "quit elsewhere\n");
+  });
+  bool chiesto = false;
+  t.rt.utente = [&] {
+    if (!chiesto && std::fabs(prima.left() - x0) > std::fabs(x1 - x0) / 4) {
+      chiesto = true;
+      QTimer::singleShot(0, t.g->form.window(), [&] { t.g->menu_quit->scegli(); });
+    }
+    return false;
+  };
+  t.g->muovo_carte_prese();
+  std::abort();
+}
+
+TEST(GatherDeathTest, QuitInTheMiddleOfAGlideEndsTheProgramThere) {
+  EXPECT_EXIT(esci_a_meta_presa(), ::testing::ExitedWithCode(0), "quit in the middle of the glide");
 }
 
 }  // namespace

@@ -16,10 +16,6 @@ namespace {
 
 using prova::Tavolo;
 
-// Passes of event processing in a row without a wait: only a glide runs
-// that long.
-constexpr int kPassiInScivolata = 100;
-
 TEST(WholeMatch, FromStartUpToGameOverThroughRealClicks) {
   Tavolo t;
   t.carica();
@@ -36,9 +32,8 @@ TEST(WholeMatch, FromStartUpToGameOverThroughRealClicks) {
 
   // A trick being gathered, caught with a card half way to the winner's slot.
   prova::ContaPassi passi;
-  int senza_attese = 0;
   passi.a_ogni_passo = [&](int) {
-    if (++senza_attese < kPassiInScivolata || s.numero_presa < 3 || foto.count("gathering")) return;
+    if (!t.rt.in_ritmo() || s.numero_presa < 3 || foto.count("gathering")) return;
     const QPointF G = posto_presa(s, s.giocatore);
     for (uint8_t p = 1; p <= kGiocatori; ++p) {
       const tk::Picture& c = t.g->carta[s.copia_tavola[p]];
@@ -56,7 +51,6 @@ TEST(WholeMatch, FromStartUpToGameOverThroughRealClicks) {
   bool finita = false;
 
   t.gioca([&] {
-    senza_attese = 0;
     // A computer player's Volo in flight.
     if (s.giocatore != 1 && s.segnale[s.giocatore] == kVolo &&
         (t.g->NScarta->enabled() || t.g->EOcarta->enabled()) && ++voli_visti == 5)
