@@ -20,10 +20,10 @@ namespace {
 constexpr int kFrequenza = 44100;
 constexpr Uint16 kFormato = AUDIO_S16SYS;
 constexpr int kCanaliUscita = 2;
-// SDL's thread takes about three blocks to stop when the device closes: a
-// short block keeps a sound that is asked for during the close from waiting
-// long for it.
-constexpr int kCampioniPerBlocco = 512;
+// SDL's thread takes up to three blocks to stop when the device closes, and
+// a sound asked for meanwhile waits for that: 256 frames keep the wait under
+// 20 ms (512 came to 42 ms) and the start of any sound within 6 ms.
+constexpr int kCampioniPerBlocco = 256;
 // Effects overlap (a Volo lasts over two seconds while cards keep snapping).
 constexpr int kCanaliEffetti = 16;
 // Debian's SDL2_mixer finds no sound font by itself.
