@@ -179,7 +179,9 @@ Attesa_suono un_suono(borlanda::media::WavePlayer& p) {
   p.Play(0, 160);
   const int64_t t1 = stabile_ns();
   while (g_suono_ns == 0 && stabile_ns() - t0 < 1000000000) usleep(200);
-  return {(t1 - t0) / 1e6, (g_suono_ns - t0) / 1e6};
+  // Not rendered within a second: counted as that second.
+  const int64_t suono = g_suono_ns != 0 ? g_suono_ns.load() : stabile_ns();
+  return {(t1 - t0) / 1e6, (suono - t0) / 1e6};
 }
 
 int sveglia(int volte, tk::Runtime& rt, const fs::path& programma) {

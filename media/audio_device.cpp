@@ -59,8 +59,17 @@ struct Chiusura {
 QObject* g_postino = nullptr;
 QTimer* g_sveglia = nullptr;
 
+void veglia();
+
 void riposa() {
   if (g_stato != Stato::Aperto || audio_in_uso()) return;  // its end arms the timer again
+  // While the game paces itself the next sound is never far: the device
+  // sleeps only while the game waits for the user, so it never wakes in the
+  // middle of the game's own rhythm.
+  if (tk::Runtime::corrente().timer_in_corso()) {
+    veglia();
+    return;
+  }
   for (auto& [chi, congedo] : g_congedi) congedo();
   g_stato = Stato::Chiuso;
   g_chiusura.t = std::thread([] {

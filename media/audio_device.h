@@ -1,7 +1,8 @@
 #pragma once
 // The one mixer device that both players share. It opens when a sound is
 // asked for and rests (closed, with SDL's audio thread gone) once nothing has
-// sounded for a while, so an idle game costs nothing for its audio.
+// sounded for a while and the game waits for the user, so an idle game costs
+// nothing for its audio.
 
 #include <chrono>
 #include <cstdint>

@@ -18,6 +18,7 @@
 #include "media/players.h"
 #include "media_files.h"
 #include "table/toolkit/runtime.h"
+#include "table/toolkit/timer.h"
 
 namespace borlanda {
 namespace {
@@ -146,6 +147,26 @@ TEST(AudioDevice, RestsWhileNothingSoundsAndWakesForTheNextEffectOrSong) {
   EXPECT_TRUE(media::audio_in_uso());
   EXPECT_EQ(media::aperture_audio(), ++aperture);
   EXPECT_EQ(effetti.avviati(), 2);
+}
+
+TEST(AudioDevice, StaysAwakeWhileTheGamePacesItselfAndSleepsWhenItWaitsForTheUser) {
+  tk::Runtime rt(tk::Runtime::Orologio::Virtuale);
+  prova::Veglia veglia(std::chrono::milliseconds(50));
+  QTemporaryDir dir;
+  const fs::path wav = fs::path(dir.path().toStdString()) / "r.wav";
+  prova::scrivi_wav(wav, 4000);
+  ASSERT_TRUE(a_riposo(rt));
+
+  tk::Timer pausa(1000, true);
+  tk::Timer orologio(1000, true, true);  // the clock ticks in every wait
+  media::WavePlayer p;
+  ASSERT_TRUE(p.Open(wav));
+  p.Play(0, 160);
+  prova::attendi_davvero(
+      rt, [] { return false; }, std::chrono::milliseconds(500));
+  EXPECT_TRUE(media::audio_aperto()) << "a paced pause keeps it awake";
+  pausa.setEnabled(false);
+  EXPECT_TRUE(a_riposo(rt));
 }
 
 TEST(AudioDevice, AWokenDeviceSoundsTheWholeStretchFromItsFirstFrame) {
