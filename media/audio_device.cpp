@@ -3,77 +3,220 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <QMetaObject>
+#include <QObject>
+#include <QTimer>
+#include <cstring>
+#include <string>
+#include <thread>
+#include <utility>
+#include <vector>
+
 #include "table/toolkit/runtime.h"
 
 namespace borlanda::media {
 namespace {
 
 constexpr int kFrequenza = 44100;
+constexpr Uint16 kFormato = AUDIO_S16SYS;
 constexpr int kCanaliUscita = 2;
-constexpr int kCampioniPerBlocco = 1024;
+// SDL's thread takes up to three blocks to stop when the device closes, and
+// a sound asked for meanwhile waits for that: 256 frames keep the wait under
+// 20 ms (512 came to 42 ms) and the start of any sound within 6 ms.
+constexpr int kCampioniPerBlocco = 256;
 // Effects overlap (a Volo lasts over two seconds while cards keep snapping).
 constexpr int kCanaliEffetti = 16;
 // Debian's SDL2_mixer finds no sound font by itself.
 constexpr const char* kSoundFont = "/usr/share/sounds/sf2/TimGM6mb.sf2";
 
-enum class Stato { MaiAperto, Aperto, Muto, Chiuso };
-Stato g_stato = Stato::MaiAperto;
+// Chiuso: never opened, or resting. Muto: no driver opens it. Finito: closed
+// for the end of the program.
+enum class Stato { Chiuso, Aperto, Muto, Finito };
+Stato g_stato = Stato::Chiuso;
+bool g_mix_iniziato = false;
+int g_aperture = 0;
+// The driver that opened the device last: tried first when it wakes, so a
+// machine whose real device fails does not pay for that failure each time.
+std::string g_driver;
 void (*g_avviso_fine_brano)() = nullptr;
+std::vector<std::pair<const void*, std::function<void()>>> g_congedi;
+std::chrono::milliseconds g_veglia = kVegliaAudio;
+const tk::Runtime* g_runtime_avvisato = nullptr;
+
+// The close waits for SDL's thread to drain, tens of milliseconds: it runs
+// on a thread of its own so the window never stalls. Every mixer call waits
+// for it first (only audio_pronto() and chiudi_audio() can find it running,
+// since nothing else touches a device that is not open).
+struct Chiusura {
+  std::thread t;
+  void attendi() {
+    if (t.joinable()) t.join();
+  }
+  ~Chiusura() { attendi(); }
+} g_chiusura;
+
+// Made on the window's thread; the mixer's thread posts to it.
+QObject* g_postino = nullptr;
+QTimer* g_sveglia = nullptr;
+
+void veglia();
+
+void riposa() {
+  if (g_stato != Stato::Aperto || audio_in_uso()) return;  // its end arms the timer again
+  // While the game paces itself the next sound is never far: the device
+  // sleeps only while the game waits for the user, so it never wakes in the
+  // middle of the game's own rhythm.
+  if (tk::Runtime::corrente().timer_in_corso()) {
+    veglia();
+    return;
+  }
+  for (auto& [chi, congedo] : g_congedi) congedo();
+  g_stato = Stato::Chiuso;
+  g_chiusura.t = std::thread([] {
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  });
+}
+
+// On the window's thread: a sound ended or one was asked for.
+void veglia() {
+  if (g_stato == Stato::Aperto) g_sveglia->start(static_cast<int>(g_veglia.count()));
+}
+
+void posta_veglia() { QMetaObject::invokeMethod(g_postino, &veglia, Qt::QueuedConnection); }
+
+// On the mixer's thread: no mixer call here, only hand-overs.
+void fine_canale_sul_mixer(int) { posta_veglia(); }
+void fine_brano_sul_mixer() {
+  if (g_avviso_fine_brano) g_avviso_fine_brano();
+  posta_veglia();
+}
 
 // The driver SDL picks (null) or the one named.
 bool apri_con(const char* driver) {
-  if (driver) SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, driver, SDL_HINT_OVERRIDE);
+  if (driver) {
+    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, driver, SDL_HINT_OVERRIDE);
+  } else {
+    SDL_ResetHint(SDL_HINT_AUDIODRIVER);
+  }
   // SDL would catch SIGINT and SIGTERM for a quit event nobody reads, and the
   // game could no longer be stopped from outside.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
-  if (Mix_OpenAudio(kFrequenza, MIX_DEFAULT_FORMAT, kCanaliUscita, kCampioniPerBlocco) == 0)
+  // No format change allowed: SDL converts for the card instead.
+  if (Mix_OpenAudioDevice(kFrequenza, kFormato, kCanaliUscita, kCampioniPerBlocco, nullptr, 0) == 0)
     return true;
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
   return false;
 }
 
-}  // namespace
-
-bool audio_pronto() {
-  if (g_stato != Stato::MaiAperto) return g_stato == Stato::Aperto;
+bool apri() {
+  g_chiusura.attendi();
   // Without a sound card SDL does not fall back by itself.
-  if (!apri_con(nullptr) && !apri_con("dummy")) {
+  const bool aperto =
+      (!g_driver.empty() && apri_con(g_driver.c_str())) || apri_con(nullptr) || apri_con("dummy");
+  if (!aperto) {
     g_stato = Stato::Muto;
     return false;
   }
+  g_driver = SDL_GetCurrentAudioDriver();
   g_stato = Stato::Aperto;
-  Mix_Init(MIX_INIT_MID);
+  ++g_aperture;
+  if (!g_mix_iniziato) {
+    g_mix_iniziato = true;
+    Mix_Init(MIX_INIT_MID);
+  }
+  // Closing the mixer forgets the sound font and the channels.
   Mix_SetSoundFonts(kSoundFont);
   Mix_AllocateChannels(kCanaliEffetti);
-  Mix_HookMusicFinished(g_avviso_fine_brano);
-  tk::Runtime::corrente().alla_fine(chiudi_audio);
+  Mix_ChannelFinished(&fine_canale_sul_mixer);
+  Mix_HookMusicFinished(&fine_brano_sul_mixer);
+  if (!g_postino) {
+    g_postino = new QObject;  // lives as long as the process
+    g_sveglia = new QTimer(g_postino);
+    g_sveglia->setSingleShot(true);
+    QObject::connect(g_sveglia, &QTimer::timeout, &riposa);
+  }
+  tk::Runtime& rt = tk::Runtime::corrente();
+  if (g_runtime_avvisato != &rt) {
+    g_runtime_avvisato = &rt;
+    rt.alla_fine(chiudi_audio);
+  }
   return true;
 }
 
+}  // namespace
+
+bool audio_pronto() {
+  if (g_stato == Stato::Muto || g_stato == Stato::Finito) return false;
+  if (g_stato == Stato::Chiuso && !apri()) return false;
+  veglia();
+  return true;
+}
+
+bool audio_aperto() { return g_stato == Stato::Aperto; }
+
+// A closed mixer must not be asked: it keeps counting channels it freed.
+bool audio_in_uso() {
+  return g_stato == Stato::Aperto && (Mix_Playing(-1) > 0 || Mix_PlayingMusic());
+}
+
+bool brano_in_corso() { return g_stato == Stato::Aperto && Mix_PlayingMusic(); }
+
+int aperture_audio() { return g_aperture; }
+
 void chiudi_audio() {
-  if (g_stato != Stato::Aperto) {
-    if (g_stato == Stato::MaiAperto) g_stato = Stato::Chiuso;
-    return;
+  g_chiusura.attendi();
+  if (g_stato == Stato::Aperto) {
+    // The songs end with the program: nothing is to be told.
+    Mix_HookMusicFinished(nullptr);
+    Mix_ChannelFinished(nullptr);
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
   }
-  g_stato = Stato::Chiuso;
-  // The songs end with the program: nothing is to be told.
-  Mix_HookMusicFinished(nullptr);
-  Mix_CloseAudio();
-  Mix_Quit();
-  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  if (g_mix_iniziato) Mix_Quit();
+  g_mix_iniziato = false;
+  g_stato = Stato::Finito;
+  if (g_sveglia) g_sveglia->stop();
 }
 
 FormatoAudio formato_audio() {
-  int frequenza = 0, canali = 0;
-  Uint16 formato = 0;
-  if (g_stato != Stato::Aperto || Mix_QuerySpec(&frequenza, &formato, &canali) == 0) return {};
-  return {frequenza, SDL_AUDIO_BITSIZE(formato) / 8 * canali};
+  return {kFrequenza, SDL_AUDIO_BITSIZE(kFormato) / 8 * kCanaliUscita};
 }
 
-void al_termine_dei_brani(void (*avviso)()) {
-  g_avviso_fine_brano = avviso;
-  if (g_stato == Stato::Aperto) Mix_HookMusicFinished(avviso);
+std::vector<uint8_t> carica_registrazione(const std::filesystem::path& file) {
+  SDL_AudioSpec spec;
+  Uint8* dati = nullptr;
+  Uint32 lunghezza = 0;
+  if (!SDL_LoadWAV(file.c_str(), &spec, &dati, &lunghezza)) return {};
+  std::vector<uint8_t> r;
+  SDL_AudioCVT cvt;
+  if (SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, kFormato, kCanaliUscita,
+                        kFrequenza) >= 0) {
+    r.resize(size_t{lunghezza} * static_cast<size_t>(cvt.len_mult));
+    std::memcpy(r.data(), dati, lunghezza);
+    cvt.buf = r.data();
+    cvt.len = static_cast<int>(lunghezza);
+    if (SDL_ConvertAudio(&cvt) == 0) {
+      r.resize(static_cast<size_t>(cvt.len_cvt));
+    } else {
+      r.clear();
+    }
+  }
+  SDL_FreeWAV(dati);
+  return r;
 }
+
+void al_termine_dei_brani(void (*avviso)()) { g_avviso_fine_brano = avviso; }
+
+void prima_del_riposo(const void* chi, std::function<void()> congedo) {
+  g_congedi.emplace_back(chi, std::move(congedo));
+}
+
+void togli_congedo(const void* chi) {
+  std::erase_if(g_congedi, [chi](const auto& c) { return c.first == chi; });
+}
+
+void imposta_veglia_audio(std::chrono::milliseconds veglia) { g_veglia = veglia; }
 
 }  // namespace borlanda::media

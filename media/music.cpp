@@ -1,6 +1,7 @@
 // The Music menu: the songs of the music folder, played one at a time or all in
 // sequence, and the music mode restored at start-up.
 
+#include <chrono>
 #include <optional>
 #include <string>
 
@@ -13,6 +14,9 @@ namespace {
 constexpr int kCanzoniMassime = 255;  // the item counter is a byte
 constexpr uint8_t kModoSequenziale = 101;
 constexpr const char* kEstensione = ".mid";
+// A song shorter than this is taken for one the synthesizer could not read:
+// it "ends" as it starts, and the sequence would restart it for ever.
+constexpr std::chrono::milliseconds kDurataMinima{1000};
 
 // The caption of a song file: its name before the first ".mid", exact case.
 std::optional<std::string> titolo_di(const std::string& nome) {
@@ -98,17 +102,28 @@ void frmGioco::MMC1_Done(int NotifyCode) {
   if (NotifyCode != 1 || !all[0].checked()) return;
   const int n = numero_canzoni(*this);
   if (n == 0) return;
-  if (s.modo_musica == n) s.modo_musica = 0;
-  ++s.modo_musica;
-  if (s.modo_musica == 1) {
-    canzoni[n].setChecked(false);
-  } else {
-    canzoni[s.modo_musica - 1].setChecked(false);
-  }
-  canzoni[s.modo_musica].setChecked(true);
+  canzoni_scartate.resize(static_cast<size_t>(n) + 1);
+  // Song 0 is the start of the sequence; any other is the song that ended.
+  const std::optional<std::chrono::milliseconds> durata = MMC1.durata();
+  if (s.modo_musica >= 1 && s.modo_musica <= n && durata && *durata < kDurataMinima)
+    canzoni_scartate[s.modo_musica] = true;
   MMC1.Close();
-  MMC1.Open(file_canzone(*this, s.modo_musica));
-  MMC1.Play();
+  // The next song that plays carries the mark; with none left, silence.
+  togli_segni_canzoni(*this);
+  for (int prove = 0; prove < n; ++prove) {
+    if (s.modo_musica == n) s.modo_musica = 0;
+    ++s.modo_musica;
+    if (canzoni_scartate[s.modo_musica]) continue;
+    MMC1.Open(file_canzone(*this, s.modo_musica));
+    MMC1.Play();
+    if (MMC1.in_riproduzione()) {
+      canzoni[s.modo_musica].setChecked(true);
+      return;
+    }
+    canzoni_scartate[s.modo_musica] = true;
+  }
+  MMC1.Close();
+  s.modo_musica = 0;
 }
 
 void frmGioco::menu_music_Click() { Text4->setVisible(false); }

@@ -5,9 +5,9 @@
 #include <QMetaObject>
 #include <QObject>
 #include <algorithm>
-#include <cstring>
-#include <fstream>
+#include <atomic>
 
+#include "media/midi_file.h"
 #include "table/toolkit/runtime.h"
 
 namespace borlanda::media {
@@ -30,6 +30,15 @@ void libera_canale(size_t c) {
   g_canali[c] = {};
 }
 
+// Stretches exist only while the device is open: a resting device has none.
+void libera_canali_di(const void* registrazione, bool ferma) {
+  for (size_t c = 0; c < g_canali.size(); ++c) {
+    if (g_canali[c].registrazione != registrazione) continue;
+    if (ferma) Mix_HaltChannel(static_cast<int>(c));
+    libera_canale(c);
+  }
+}
+
 }  // namespace
 
 Byte tratto_in_byte(int from_ms, int to_ms, FormatoAudio f, size_t lunghezza) {
@@ -45,42 +54,39 @@ Byte tratto_in_byte(int from_ms, int to_ms, FormatoAudio f, size_t lunghezza) {
 }
 
 struct WavePlayer::Impl {
-  Mix_Chunk* registrazione = nullptr;
+  // Already in the device format, which every opening of the device keeps.
+  std::vector<uint8_t> registrazione;
 };
 
-WavePlayer::WavePlayer() : impl_(std::make_unique<Impl>()) {}
+WavePlayer::WavePlayer() : impl_(std::make_unique<Impl>()) {
+  prima_del_riposo(this, [this] { libera_canali_di(impl_->registrazione.data(), false); });
+}
 
-WavePlayer::~WavePlayer() { Close(); }
+WavePlayer::~WavePlayer() {
+  Close();
+  togli_congedo(this);
+}
 
 void WavePlayer::Close() {
-  if (!impl_->registrazione) return;
-  for (size_t c = 0; c < g_canali.size(); ++c) {
-    if (g_canali[c].registrazione != impl_->registrazione) continue;
-    Mix_HaltChannel(static_cast<int>(c));
-    libera_canale(c);
-  }
-  Mix_FreeChunk(impl_->registrazione);
-  impl_->registrazione = nullptr;
+  if (impl_->registrazione.empty()) return;
+  if (audio_aperto()) libera_canali_di(impl_->registrazione.data(), true);
+  impl_->registrazione = {};
 }
 
 bool WavePlayer::Open(const std::filesystem::path& file) {
   Close();
-  if (!audio_pronto()) return false;
-  // Loaded whole and converted to the device format, so stretches are cut on
-  // the device's frames.
-  impl_->registrazione = Mix_LoadWAV(file.c_str());
-  return impl_->registrazione != nullptr;
+  impl_->registrazione = carica_registrazione(file);
+  return !impl_->registrazione.empty();
 }
 
-bool WavePlayer::aperto() const { return impl_->registrazione != nullptr; }
+bool WavePlayer::aperto() const { return !impl_->registrazione.empty(); }
 
 void WavePlayer::Play(int from_ms, int to_ms) {
   richieste_.push_back({from_ms, to_ms});
-  Mix_Chunk* r = impl_->registrazione;
-  if (!r) return;
-  const Byte b = tratto_in_byte(from_ms, to_ms, formato_audio(), r->alen);
-  if (b.lunghezza == 0) return;
-  Mix_Chunk* tratto = Mix_QuickLoad_RAW(r->abuf + b.inizio, static_cast<Uint32>(b.lunghezza));
+  std::vector<uint8_t>& r = impl_->registrazione;
+  const Byte b = tratto_in_byte(from_ms, to_ms, formato_audio(), r.size());
+  if (b.lunghezza == 0 || !audio_pronto()) return;
+  Mix_Chunk* tratto = Mix_QuickLoad_RAW(r.data() + b.inizio, static_cast<Uint32>(b.lunghezza));
   if (!tratto) return;
   const int c = Mix_PlayChannel(-1, tratto, 0);
   if (c < 0) {  // every channel busy: this one stays silent
@@ -91,7 +97,7 @@ void WavePlayer::Play(int from_ms, int to_ms) {
   if (canale >= g_canali.size()) g_canali.resize(canale + 1);
   // The channel was free, so the stretch it held before has ended.
   libera_canale(canale);
-  g_canali[canale] = {tratto, r};
+  g_canali[canale] = {tratto, r.data()};
   ++avviati_;
 }
 
@@ -110,66 +116,60 @@ const SongPlayer* g_in_riproduzione = nullptr;
 SongPlayer* g_in_ascolto = nullptr;
 // Made on the window's thread; the mixer's thread posts the end of a song to it.
 QObject* g_postino = nullptr;
-constexpr int kTestaMidi = 14;  // "MThd", its length, format, tracks, division
+// When the last song ended, on the steady clock: stamped on the mixer's thread.
+std::atomic<int64_t> g_fine_brano_ns{0};
 
-// On the window's thread. Stale notices (a song stopped, or replaced by the
-// next one before the notice arrived) find the music still playing, or no one
-// listening, and are dropped; a notice is delivered once.
-void consegna_fine_brano() {
-  SongPlayer* sp = g_in_ascolto;
-  if (!sp || Mix_PlayingMusic()) return;
-  g_in_ascolto = nullptr;
-  g_in_riproduzione = nullptr;
-  if (sp->on_done) tk::Runtime::corrente().esegui_gestore([sp] { sp->on_done(1); });
-}
-
-// On the mixer's thread: no mixer call here, only a hand-over.
-void fine_brano_sul_mixer() {
-  QMetaObject::invokeMethod(g_postino, &consegna_fine_brano, Qt::QueuedConnection);
-}
-
-// The mixer takes any file named .mid as a song and "plays" one it cannot
-// read by ending it at once; that end would move sequential mode on, and with
-// no readable song it would never rest. So a song must at least be a Standard
-// MIDI File: its header, then a whole track chunk.
-bool file_midi(const std::filesystem::path& file) {
-  std::ifstream f(file, std::ios::binary);
-  char testa[kTestaMidi];
-  if (!f.read(testa, kTestaMidi)) return false;
-  auto numero = [&testa](int da) {
-    uint32_t n = 0;
-    for (int i = da; i < da + 4; ++i) n = n << 8 | static_cast<unsigned char>(testa[i]);
-    return n;
-  };
-  const uint32_t lunghezza_testa = numero(4);
-  if (std::memcmp(testa, "MThd", 4) != 0 || lunghezza_testa < 6) return false;
-  // The first track chunk follows the header.
-  const uint64_t traccia = 8ull + lunghezza_testa;
-  if (!f.seekg(static_cast<std::streamoff>(traccia)) || !f.read(testa, 8) ||
-      std::memcmp(testa, "MTrk", 4) != 0)
-    return false;
-  const uint64_t fine_traccia = traccia + 8 + numero(4);
-  f.seekg(0, std::ios::end);
-  return static_cast<uint64_t>(f.tellg()) >= fine_traccia;
+int64_t adesso_ns() {
+  return std::chrono::steady_clock::now().time_since_epoch() / std::chrono::nanoseconds(1);
 }
 
 }  // namespace
 
+// On the mixer's thread: no mixer call here, only a hand-over.
+void SongPlayer::fine_sul_mixer() {
+  g_fine_brano_ns = adesso_ns();
+  QMetaObject::invokeMethod(g_postino, &SongPlayer::consegna_fine, Qt::QueuedConnection);
+}
+
+// On the window's thread. Stale notices (a song stopped, or replaced by the
+// next one before the notice arrived) find the music still playing, or no one
+// listening, and are dropped; a notice is delivered once.
+void SongPlayer::consegna_fine() {
+  SongPlayer* sp = g_in_ascolto;
+  if (!sp || brano_in_corso()) return;
+  g_in_ascolto = nullptr;
+  g_in_riproduzione = nullptr;
+  sp->durata_ = std::chrono::duration_cast<std::chrono::milliseconds>(
+      std::chrono::steady_clock::time_point(std::chrono::nanoseconds(g_fine_brano_ns)) -
+      sp->inizio_);
+  if (sp->on_done) tk::Runtime::corrente().esegui_gestore([sp] { sp->on_done(1); });
+}
+
 SongPlayer::SongPlayer() : impl_(std::make_unique<Impl>()) {
   if (!g_postino) {
     g_postino = new QObject;  // lives as long as the process
-    al_termine_dei_brani(&fine_brano_sul_mixer);
+    al_termine_dei_brani(&SongPlayer::fine_sul_mixer);
   }
+  // Nothing sounds when the device rests, so an ended song is let go.
+  prima_del_riposo(this, [this] {
+    if (g_in_riproduzione == this) g_in_riproduzione = nullptr;
+    if (impl_->musica) Mix_FreeMusic(impl_->musica);
+    impl_->musica = nullptr;
+  });
 }
 
-SongPlayer::~SongPlayer() { Close(); }
+SongPlayer::~SongPlayer() {
+  Close();
+  togli_congedo(this);
+}
 
 void SongPlayer::Close() {
   if (g_in_ascolto == this) g_in_ascolto = nullptr;
   if (g_in_riproduzione == this) {
     g_in_riproduzione = nullptr;
-    Mix_HaltMusic();
+    if (audio_aperto()) Mix_HaltMusic();
   }
+  // A loaded song means an open device: the device lets it go before it rests.
   if (impl_->musica) {
     Mix_FreeMusic(impl_->musica);
     impl_->musica = nullptr;
@@ -179,7 +179,7 @@ void SongPlayer::Close() {
 bool SongPlayer::Open(const std::filesystem::path& file) {
   Close();
   impl_->file = file;
-  if (!audio_pronto() || !file_midi(file)) return false;
+  if (!canzone_suonabile(file) || !audio_pronto()) return false;
   impl_->musica = Mix_LoadMUS(file.c_str());
   return impl_->musica != nullptr;
 }
@@ -187,7 +187,9 @@ bool SongPlayer::Open(const std::filesystem::path& file) {
 void SongPlayer::Play() {
   const bool avvisa = Notify;
   Notify = true;
-  if (!impl_->musica || Mix_PlayMusic(impl_->musica, 0) != 0) return;
+  if (!impl_->musica || !audio_pronto() || Mix_PlayMusic(impl_->musica, 0) != 0) return;
+  inizio_ = std::chrono::steady_clock::now();
+  durata_.reset();
   g_in_riproduzione = this;
   g_in_ascolto = avvisa ? this : nullptr;
   avviati_.push_back(impl_->file);
@@ -197,6 +199,6 @@ const std::filesystem::path& SongPlayer::file() const { return impl_->file; }
 
 bool SongPlayer::aperto() const { return impl_->musica != nullptr; }
 
-bool SongPlayer::in_riproduzione() const { return g_in_riproduzione == this && Mix_PlayingMusic(); }
+bool SongPlayer::in_riproduzione() const { return g_in_riproduzione == this && brano_in_corso(); }
 
 }  // namespace borlanda::media

@@ -3,11 +3,13 @@
 // one recording given in milliseconds, and a song player for MIDI files that
 // reports the end of a song.
 
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "media/audio_device.h"
@@ -22,10 +24,11 @@ class WavePlayer {
   WavePlayer& operator=(const WavePlayer&) = delete;
 
   void Close();
-  // Opens the recording; false when it cannot be read (the game goes on silent).
+  // Reads the recording; false when it cannot be read (the game goes on
+  // silent). The device stays asleep until the first stretch.
   bool Open(const std::filesystem::path& file);
-  // Plays From..To in milliseconds and returns at once; a new stretch may start
-  // while another still sounds.
+  // Plays From..To in milliseconds and returns at once, waking the device if
+  // it rests; a new stretch may start while another still sounds.
   void Play(int from_ms, int to_ms);
 
   bool aperto() const;
@@ -72,15 +75,25 @@ class SongPlayer {
   std::function<void(int codice)> on_done;
 
   const std::filesystem::path& file() const;
+  // A song is loaded; the player lets go of an ended song when the device
+  // rests.
   bool aperto() const;
   bool in_riproduzione() const;
   // The files of every song started since the player was made, in order.
   const std::vector<std::filesystem::path>& avviati() const { return avviati_; }
+  // How long the song of the last Play lasted, from its start to its end in
+  // real time, once its end has been told; none before.
+  std::optional<std::chrono::milliseconds> durata() const { return durata_; }
 
  private:
+  static void fine_sul_mixer();
+  static void consegna_fine();
+
   struct Impl;
   std::unique_ptr<Impl> impl_;
   std::vector<std::filesystem::path> avviati_;
+  std::chrono::steady_clock::time_point inizio_;
+  std::optional<std::chrono::milliseconds> durata_;
 };
 
 }  // namespace borlanda::media

@@ -1,40 +1,94 @@
 #!/usr/bin/env bash
-# Benchmark, not a test: the time from start to the first shown window, and the
-# CPU the game uses while the match loop waits for the user.
-# Usage: scripts/bench_startup.sh [runs]   (needs xwininfo from x11-utils)
+# Benchmark, not a test: the time from start to the end of the first paint of
+# the window (median of ten runs), then the CPU and the wake-ups of the whole
+# process and of each thread while the game waits for the user at four waits
+# (the dealer draw, the user's turn, the signal wait, the score sheet), ten
+# seconds each, and how long a card sound waits for the audio device, which
+# sleeps while nothing sounds. The game is driven by bench/startup_bench.cpp,
+# which starts it as app/main.cpp does and plays along through real clicks.
+# Usage: scripts/bench_startup.sh [runs] [seconds]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ./scripts/setup.sh
-command -v xwininfo >/dev/null || { echo "xwininfo (package x11-utils) is needed" >&2; exit 1; }
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build -j"$(nproc)" --target borlanda >/dev/null
-runs=${1:-5}
+cmake --build build -j4 --target startup_bench >/dev/null
 
 runtime=$(mktemp -d); chmod 700 "$runtime"
 export XDG_RUNTIME_DIR="$runtime" SDL_AUDIODRIVER=dummy
 
-xvfb-run -a -s "-screen 0 1280x1024x24" bash -s "$runs" <<'INNER'
+xvfb-run -a -s "-screen 0 1280x1024x24" bash -s "${1:-10}" "${2:-10}" <<'INNER'
 set -euo pipefail
 runs=$1
-clk=$(getconf CLK_TCK)
-now_ms() { date +%s%3N; }
+seconds=$2
+# The audio device goes to sleep two seconds after the last sound ends.
+settle=3
+
+echo "== start-up: from start to the end of the first paint"
+times=()
 for i in $(seq 1 "$runs"); do
-  start=$(now_ms)
-  ./build/borlanda &
-  pid=$!
-  # Read whole before matching: grep -q would stop early and fail the pipe.
-  until [[ "$(xwininfo -name "Quorvane - Borlanda" 2>/dev/null)" == *IsViewable* ]]; do sleep 0.005; done
-  shown=$(now_ms)
-  echo "run $i: window shown after $((shown - start)) ms"
-  if [ "$i" -eq "$runs" ]; then
-    # The title pause lasts two units (3 s at Middle); then the loop waits for the user.
-    sleep 5
-    read -r -a a < "/proc/$pid/stat"; t0=$((a[13] + a[14])); s0=$(now_ms)
-    sleep 10
-    read -r -a b < "/proc/$pid/stat"; t1=$((b[13] + b[14])); s1=$(now_ms)
-    awk -v t="$((t1 - t0))" -v c="$clk" -v ms="$((s1 - s0))" \
-      'BEGIN { printf "CPU while waiting for the user: %.2f %% of a core over %.1f s\n", 100 * t / c / (ms / 1000), ms / 1000 }'
-  fi
-  kill "$pid"; wait "$pid" 2>/dev/null || true
+  line=$(./build/startup_bench avvio "$(date +%s%N)")
+  echo "run $i: $line"
+  times+=("$(awk '{ print $4 }' <<<"$line")")
 done
+printf '%s\n' "${times[@]}" | sort -n | awk '
+  { v[NR] = $1 }
+  END { m = NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2
+        printf "median %.1f ms (min %.1f, max %.1f) over %d runs\n", m, v[1], v[NR], NR }'
+
+echo "== audio: the wait of a card sound, 20 times each"
+./build/startup_bench sveglia 20
+
+# One line per thread: id, CPU nanoseconds, voluntary switches (each one a
+# sleep, so a wake-up after it), name.
+snapshot() {
+  local t
+  for t in /proc/"$1"/task/*; do
+    local ns sw name
+    read -r ns _ < "$t/schedstat" || continue
+    sw=$(awk '/^voluntary_ctxt_switches/ { print $2 }' "$t/status") || continue
+    name=$(cat "$t/comm") || continue
+    echo "${t##*/} $ns $sw $name"
+  done
+}
+
+report() {  # before-file after-file elapsed-ns
+  awk -v el="$3" '
+    FNR == NR { ns[$1] = $2; sw[$1] = $3; next }
+    ($1 in ns) {
+      d = $2 - ns[$1]; w = $3 - sw[$1]; total += d; wake += w
+      name = $4; for (i = 5; i <= NF; ++i) name = name " " $i
+      if (d > 0 || w > 0)
+        printf "    %-7s %-16s %7.3f %% of a core  %6.1f wake-ups/s\n", $1, name, 100 * d / el, w / (el / 1e9)
+      else idle++
+      seen[$1] = 1; next
+    }
+    { born++ }
+    END {
+      for (t in ns) if (!(t in seen)) gone++
+      printf "    %d threads idle", idle
+      if (born) printf ", %d born", born
+      if (gone) printf ", %d ended", gone
+      printf "\n    whole process: %.3f %% of a core, %.1f wake-ups/s\n", 100 * total / el, wake / (el / 1e9)
+    }' "$1" "$2"
+}
+
+echo "== waits: CPU and wake-ups over $seconds s, from $settle s after the wait began"
+work=$(mktemp -d)
+coproc GAME { exec ./build/startup_bench attese; }
+pid=$GAME_PID
+measured=0
+while read -r word name <&"${GAME[0]}"; do
+  [ "$word" = wait ] || continue
+  sleep "$settle"
+  snapshot "$pid" > "$work/before"; s0=$(date +%s%N)
+  sleep "$seconds"
+  snapshot "$pid" > "$work/after"; s1=$(date +%s%N)
+  echo "$name:"
+  report "$work/before" "$work/after" "$((s1 - s0))"
+  measured=$((measured + 1))
+  echo go >&"${GAME[1]}"
+done
+wait "$pid" || true
+rm -rf "$work"
+[ "$measured" -eq 4 ] || { echo "only $measured of the four waits were reached" >&2; exit 1; }
 INNER

@@ -217,6 +217,9 @@ class frmGioco {
   void canzoni_Click(int Index);
   void MMC1_Done(int NotifyCode);
   void menu_music_Click();
+  // The songs, by number, that SEQUENTIAL MODE skips for the rest of the run:
+  // each ended within a second of its start, or could not start at all.
+  std::vector<bool> canzoni_scartate;
   // The names in the music folder in the order the system lists them; tests
   // give their own order.
   std::function<std::vector<std::string>(const std::filesystem::path&)> elenca_cartella =

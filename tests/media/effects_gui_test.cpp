@@ -7,6 +7,7 @@
 #include <csignal>
 #include <sstream>
 
+#include "media/audio_device.h"
 #include "media_files.h"
 #include "support/harness.h"
 
@@ -86,6 +87,47 @@ TEST(CardRustle, TheCheckMarkDecidesFromTheNextEffectOn) {
   EXPECT_EQ(riga_impostazioni(t, 5), " 0 \r");
   t.g->suona(1);
   EXPECT_EQ(t.g->MMCw.richieste().size(), 1u);
+}
+
+// The dealer draw waits for a click on the deck.
+bool attende_il_mazzo(Tavolo& t) {
+  return t.s().fase == kFaseScelta && t.s().carta_giocata == 0 && t.g->dorsov->visible() &&
+         !t.rt.timer_in_corso();
+}
+
+bool a_riposo(Tavolo& t) {
+  return prova::attendi_davvero(
+      t.rt, [] { return !media::audio_aperto() && prova::fili_audio_sdl() == 0; });
+}
+
+TEST(Effects, TheAudioRestsWhileTheTableWaitsAndTheNextCardWakesIt) {
+  prova::Veglia veglia(std::chrono::milliseconds(50));
+  Tavolo t;
+  prova::scrivi_wav(t.cartella / "sounds" / "complessivo.wav", 4000);
+  ASSERT_TRUE(a_riposo(t)) << "what earlier tests played has ended";
+  int aperture = media::aperture_audio();
+  t.carica();
+  t.esegui_copione({
+      {[&] { return attende_il_mazzo(t); },
+       [&] {
+         EXPECT_FALSE(media::audio_aperto()) << "start-up and the title make no sound";
+         EXPECT_EQ(media::aperture_audio(), aperture);
+         t.clic(*t.g->dorsov);
+       }},
+      {[&] { return attende_il_mazzo(t); },
+       [&] {
+         EXPECT_EQ(media::aperture_audio(), ++aperture) << "the card woke the device";
+         EXPECT_EQ(t.g->MMCw.avviati(), 1);
+         // The table waits for the user: the device goes to sleep.
+         EXPECT_TRUE(a_riposo(t));
+         t.clic(*t.g->dorsov);
+       }},
+      {[&] { return attende_il_mazzo(t); },
+       [&] {
+         EXPECT_EQ(media::aperture_audio(), ++aperture) << "the next card woke it again";
+         EXPECT_EQ(t.g->MMCw.avviati(), 2);
+       }},
+  });
 }
 
 // End of a hand: the loop waits for the Game menu.

@@ -9,8 +9,10 @@
 #include <functional>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
+#include "media/audio_device.h"
 #include "table/toolkit/runtime.h"
 
 namespace borlanda::prova {
@@ -69,6 +71,46 @@ inline void scrivi_midi(const std::filesystem::path& file, uint8_t nota = 60) {
   aggiungi_be(b, static_cast<uint32_t>(traccia.size()), 4);
   scrivi(file, b + traccia);
 }
+
+// A Standard MIDI File: its header, then each chunk as its four-letter kind
+// and its bytes as they stand.
+inline std::string midi_a_blocchi(const std::vector<std::pair<std::string, std::string>>& blocchi) {
+  std::string b = "MThd";
+  aggiungi_be(b, 6, 4);
+  aggiungi_be(b, blocchi.size() > 1 ? 1 : 0, 2);
+  aggiungi_be(b, static_cast<uint32_t>(blocchi.size()), 2);
+  aggiungi_be(b, 96, 2);
+  for (const auto& [tipo, dati] : blocchi) {
+    b += tipo;
+    aggiungi_be(b, static_cast<uint32_t>(dati.size()), 4);
+    b += dati;
+  }
+  return b;
+}
+
+// One track holding `traccia`: the synthesizer gives up at once on a garbage
+// track, and plays an empty one as a moment of silence.
+inline void scrivi_midi_traccia(const std::filesystem::path& file, const std::string& traccia) {
+  scrivi(file, midi_a_blocchi({{"MTrk", traccia}}));
+}
+
+// How many audio threads SDL runs in this process now.
+inline int fili_audio_sdl() {
+  int n = 0;
+  for (const auto& f : std::filesystem::directory_iterator("/proc/self/task")) {
+    std::string nome;
+    std::getline(std::ifstream(f.path() / "comm"), nome);
+    if (nome.starts_with("SDLAudio")) ++n;
+  }
+  return n;
+}
+
+// The device rests after `veglia` without a sound, for the life of a test.
+class Veglia {
+ public:
+  explicit Veglia(std::chrono::milliseconds veglia) { media::imposta_veglia_audio(veglia); }
+  ~Veglia() { media::imposta_veglia_audio(media::kVegliaAudio); }
+};
 
 // The end of a song comes from the mixer's thread in real time: pumps real
 // events until `fatto` holds; false when the bound passes first.

@@ -12,6 +12,7 @@
 #include <sstream>
 #include <thread>
 
+#include "media/audio_device.h"
 #include "media/music_folder.h"
 #include "media_files.h"
 #include "support/harness.h"
@@ -291,25 +292,100 @@ TEST(MusicMenu, WithNoSongNothingPlaysAndNothingFails) {
   }
 }
 
-TEST(MusicMenu, ASongThatCannotPlayIsSilenceAndTheSequenceRestsThere) {
+// The kinds of song that cannot play: one the synthesizer starts and gives up
+// on at once, and four that never reach it.
+struct Guasto {
+  const char* nome;
+  std::function<void(const fs::path&)> guasta;
+  size_t avvii;  // how many times the mixer starts it
+};
+const Guasto kGuasti[] = {
+    {"a note, then garbage",
+     [](const fs::path& f) {
+       prova::scrivi_midi_traccia(f, std::string("\x00\x90\x3C\x64", 4) + std::string(60, '\xFF'));
+     },
+     1},
+    {"garbage", [](const fs::path& f) { prova::scrivi_midi_traccia(f, std::string(64, '\xFF')); },
+     0},
+    {"an empty track", [](const fs::path& f) { prova::scrivi_midi_traccia(f, ""); }, 0},
+    {"not a song", [](const fs::path& f) { prova::scrivi(f, "not a song at all"); }, 0},
+    {"gone", [](const fs::path& f) { fs::remove(f); }, 0},
+};
+
+TEST(MusicMenu, SequentialModeFallsSilentWhenItsOnlySongCannotPlay) {
+  for (const Guasto& g : kGuasti) {
+    SCOPED_TRACE(g.nome);
+    Tavolo t;
+    con_canzoni(t, {"rotto.mid"});
+    t.carica();
+    g.guasta(canzone(t, "rotto.mid"));
+    t.g->all[0].scegli();
+    // Long enough for ten restarts, were the song started again at each end.
+    prova::attendi_davvero(
+        t.rt, [] { return false; }, std::chrono::milliseconds(1500));
+    EXPECT_EQ(t.g->MMC1.avviati().size(), g.avvii);
+    EXPECT_FALSE(t.g->MMC1.in_riproduzione());
+    EXPECT_EQ(segni(t), "S") << "no song is marked when none plays";
+    EXPECT_EQ(t.s().modo_musica, 0);
+    EXPECT_EQ(modo_salvato(t), " 101 \r") << "the mode is kept for the next start";
+    // Skipped for the rest of the run: choosing the mode again starts nothing.
+    t.g->all[0].scegli();
+    EXPECT_EQ(t.g->MMC1.avviati().size(), g.avvii);
+    EXPECT_EQ(segni(t), "S");
+    EXPECT_TRUE(t.rt.messaggi().empty());
+  }
+}
+
+TEST(MusicMenu, SequentialModeSkipsASongThatEndsAtOnceAndTheOthersPlayInTurn) {
+  // The device rests whenever it can: the ends of the songs still arrive.
+  prova::Veglia veglia(std::chrono::milliseconds(0));
+  for (const Guasto& g : {kGuasti[0], kGuasti[2]}) {
+    SCOPED_TRACE(g.nome);
+    Tavolo t;
+    con_canzoni(t, {"rotto.mid", "b.mid"});
+    g.guasta(canzone(t, "rotto.mid"));
+    t.carica();
+    t.g->all[0].scegli();
+    const fs::path b = canzone(t, "b.mid");
+    ASSERT_TRUE(prova::attendi_davvero(t.rt, [&] {
+      const auto& a = t.g->MMC1.avviati();
+      return std::count(a.begin(), a.end(), b) == 2;
+    }));
+    std::vector<fs::path> attesi(g.avvii, canzone(t, "rotto.mid"));
+    attesi.insert(attesi.end(), {b, b});
+    EXPECT_EQ(t.g->MMC1.avviati(), attesi) << "b again after b: the broken song is skipped";
+    EXPECT_EQ(segni(t), "S2");
+    EXPECT_EQ(t.s().modo_musica, 2);
+
+    // Chosen again, the sequence starts with the first song it has kept.
+    t.g->all[0].scegli();
+    EXPECT_EQ(t.g->MMC1.avviati().back(), b);
+    EXPECT_EQ(t.g->MMC1.avviati().size(), attesi.size() + 1);
+    EXPECT_EQ(segni(t), "S2");
+
+    t.g->nomusic[0].scegli();
+    EXPECT_TRUE(prova::attendi_davvero(t.rt, [] {
+      return !media::audio_aperto() && prova::fili_audio_sdl() == 0;
+    })) << "silence lets the device rest";
+  }
+}
+
+TEST(MusicMenu, ASingleSongThatCannotPlayIsSilence) {
   Tavolo t;
   con_canzoni(t, {"rotto.mid", "b.mid"});
-  prova::scrivi(t.cartella / "music" / "rotto.mid", "not a song at all");
+  prova::scrivi(canzone(t, "rotto.mid"), "not a song at all");
   t.carica();
-  t.g->all[0].scegli();
-  EXPECT_EQ(segni(t), "S1");
-  prova::attendi_davvero(
-      t.rt, [] { return false; }, kBreve);
-  EXPECT_EQ(segni(t), "S1");
-  EXPECT_TRUE(t.g->MMC1.avviati().empty());
+  t.g->canzoni[1].scegli();
   EXPECT_FALSE(t.g->MMC1.in_riproduzione());
+  EXPECT_EQ(segni(t), "1");
 
   t.g->canzoni[2].scegli();
   EXPECT_TRUE(t.g->MMC1.in_riproduzione());
-  fs::remove(t.cartella / "music" / "b.mid");
+  fs::remove(canzone(t, "b.mid"));
   t.g->canzoni[2].scegli();
   EXPECT_FALSE(t.g->MMC1.in_riproduzione()) << "a song gone since start-up is silence too";
   EXPECT_EQ(segni(t), "2");
+  EXPECT_TRUE(t.g->MMC1.avviati().size() == 1);
 }
 
 TEST(MusicDeathTest, QuitWhileASongAndAnEffectSoundClosesTheAudioAndEnds) {

@@ -6,14 +6,19 @@
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
+#include <algorithm>
 #include <chrono>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <thread>
 
+#include "media/audio_device.h"
+#include "media/midi_file.h"
 #include "media/players.h"
 #include "media_files.h"
 #include "table/toolkit/runtime.h"
+#include "table/toolkit/timer.h"
 
 namespace borlanda {
 namespace {
@@ -70,7 +75,8 @@ TEST(WavePlayer, StretchesSoundSideBySideAndAMissingRecordingIsSilent) {
 
   media::WavePlayer p;
   ASSERT_TRUE(p.Open(wav));
-  Mix_HaltChannel(-1);
+  ASSERT_TRUE(prova::attendi_davvero(rt, [] { return !media::audio_in_uso(); }))
+      << "what earlier tests played has ended";
   p.Play(0, 2000);
   p.Play(2000, 4000);  // while the first still sounds
   EXPECT_EQ(p.avviati(), 2);
@@ -85,6 +91,178 @@ TEST(WavePlayer, StretchesSoundSideBySideAndAMissingRecordingIsSilent) {
   muto.Play(0, 160);
   EXPECT_EQ(muto.richieste(), (std::vector<media::WavePlayer::Tratto>{{0, 160}}));
   EXPECT_EQ(muto.avviati(), 0);
+}
+
+// Waits in real time until the device rests with SDL's thread gone.
+bool a_riposo(tk::Runtime& rt) {
+  return prova::attendi_davvero(
+      rt, [] { return !media::audio_aperto() && prova::fili_audio_sdl() == 0; });
+}
+
+TEST(AudioDevice, RestsWhileNothingSoundsAndWakesForTheNextEffectOrSong) {
+  tk::Runtime rt(tk::Runtime::Orologio::Virtuale);
+  prova::Veglia veglia(std::chrono::milliseconds(50));
+  QTemporaryDir dir;
+  const fs::path cartella = dir.path().toStdString();
+  prova::scrivi_wav(cartella / "r.wav", 4000);
+  prova::scrivi_midi(cartella / "s.mid");
+  ASSERT_TRUE(a_riposo(rt)) << "what earlier tests played has ended";
+
+  media::WavePlayer effetti;
+  ASSERT_TRUE(effetti.Open(cartella / "r.wav"));
+  EXPECT_FALSE(media::audio_aperto()) << "reading the recording leaves the device asleep";
+  int aperture = media::aperture_audio();
+
+  effetti.Play(0, 160);
+  EXPECT_TRUE(media::audio_in_uso());
+  EXPECT_EQ(media::aperture_audio(), ++aperture);
+  // SDL's thread names itself once it runs.
+  EXPECT_TRUE(prova::attendi_davvero(rt, [] { return prova::fili_audio_sdl() == 1; }));
+  // Every opening keeps the one format the recording was converted to.
+  int frequenza = 0, canali = 0;
+  Uint16 formato = 0;
+  ASSERT_EQ(Mix_QuerySpec(&frequenza, &formato, &canali), 1);
+  EXPECT_EQ((media::FormatoAudio{frequenza, SDL_AUDIO_BITSIZE(formato) / 8 * canali}),
+            media::formato_audio());
+  ASSERT_TRUE(a_riposo(rt));
+
+  // A song wakes it and keeps it awake while it plays; its end is still told.
+  media::SongPlayer brani;
+  std::vector<int> codici;
+  brani.on_done = [&](int c) { codici.push_back(c); };
+  ASSERT_TRUE(brani.Open(cartella / "s.mid"));
+  brani.Play();
+  EXPECT_EQ(media::aperture_audio(), ++aperture);
+  prova::attendi_davvero(
+      rt, [] { return false; }, std::chrono::milliseconds(300));
+  EXPECT_TRUE(brani.in_riproduzione());
+  EXPECT_TRUE(media::audio_aperto());
+  ASSERT_TRUE(prova::attendi_davvero(rt, [&] { return !codici.empty(); }));
+  EXPECT_EQ(codici, std::vector<int>{1});
+  ASSERT_TRUE(a_riposo(rt));
+  EXPECT_FALSE(brani.aperto()) << "the ended song is let go with the device";
+
+  // The next effect wakes it again.
+  effetti.Play(160, 2320);
+  EXPECT_TRUE(media::audio_in_uso());
+  EXPECT_EQ(media::aperture_audio(), ++aperture);
+  EXPECT_EQ(effetti.avviati(), 2);
+}
+
+TEST(AudioDevice, StaysAwakeWhileTheGamePacesItselfAndSleepsWhenItWaitsForTheUser) {
+  tk::Runtime rt(tk::Runtime::Orologio::Virtuale);
+  prova::Veglia veglia(std::chrono::milliseconds(50));
+  QTemporaryDir dir;
+  const fs::path wav = fs::path(dir.path().toStdString()) / "r.wav";
+  prova::scrivi_wav(wav, 4000);
+  ASSERT_TRUE(a_riposo(rt));
+
+  tk::Timer pausa(1000, true);
+  tk::Timer orologio(1000, true, true);  // the clock ticks in every wait
+  media::WavePlayer p;
+  ASSERT_TRUE(p.Open(wav));
+  p.Play(0, 160);
+  prova::attendi_davvero(
+      rt, [] { return false; }, std::chrono::milliseconds(500));
+  EXPECT_TRUE(media::audio_aperto()) << "a paced pause keeps it awake";
+  pausa.setEnabled(false);
+  EXPECT_TRUE(a_riposo(rt));
+}
+
+TEST(AudioDevice, AWokenDeviceSoundsTheWholeStretchFromItsFirstFrame) {
+  tk::Runtime rt(tk::Runtime::Orologio::Virtuale);
+  prova::Veglia veglia(std::chrono::milliseconds(50));
+  QTemporaryDir dir;
+  const fs::path wav = fs::path(dir.path().toStdString()) / "r.wav";
+  prova::scrivi_wav(wav, 4000);
+  ASSERT_TRUE(a_riposo(rt));
+  // Awake, it stays so until the capture is read.
+  prova::Veglia lunga(std::chrono::seconds(60));
+
+  media::WavePlayer p;
+  ASSERT_TRUE(p.Open(wav));
+  // Woken as the stretch would wake it, so the capture begins with its first block.
+  ASSERT_TRUE(media::audio_pronto());
+  std::vector<int16_t> uscita;
+  Mix_SetPostMix(
+      [](void* dati, Uint8* flusso, int lunghezza) {
+        auto* u = static_cast<std::vector<int16_t>*>(dati);
+        const auto* c = reinterpret_cast<const int16_t*>(flusso);
+        u->insert(u->end(), c, c + lunghezza / 2);
+      },
+      &uscita);
+  p.Play(0, 160);
+  ASSERT_TRUE(prova::attendi_davvero(rt, [] { return !media::audio_in_uso(); }));
+  prova::attendi_davvero(
+      rt, [] { return false; }, std::chrono::milliseconds(50));
+  Mix_SetPostMix(nullptr, nullptr);  // waits for the mixer: the capture is whole
+
+  // The stretch as cut from the recording, in the device format.
+  const std::vector<uint8_t> r = media::carica_registrazione(wav);
+  const media::Byte b = tratto_in_byte(0, 160, media::formato_audio(), r.size());
+  std::vector<int16_t> tratto(b.lunghezza / 2);
+  std::memcpy(tratto.data(), r.data() + b.inizio, b.lunghezza);
+  // Silence, then every sample of the stretch, then silence: nothing lost,
+  // nothing before it.
+  auto non_zero = [](const std::vector<int16_t>& v) {
+    return std::find_if(v.begin(), v.end(), [](int16_t x) { return x != 0; }) - v.begin();
+  };
+  const auto da_u = non_zero(uscita), da_t = non_zero(tratto);
+  ASSERT_LT(da_u, static_cast<long>(uscita.size())) << "the stretch was heard";
+  const long resto = static_cast<long>(tratto.size()) - da_t;
+  ASSERT_GE(static_cast<long>(uscita.size()) - da_u, resto);
+  EXPECT_TRUE(std::equal(tratto.begin() + da_t, tratto.end(), uscita.begin() + da_u));
+  EXPECT_TRUE(
+      std::all_of(uscita.begin() + da_u + resto, uscita.end(), [](int16_t x) { return x == 0; }));
+}
+
+TEST(SongFile, ASongMustHoldANoteTheSynthesizerCanReach) {
+  const std::string nota = std::string("\x00\x90\x3C\x64", 4);
+  const std::string fine = std::string("\x00\xFF\x2F\x00", 4);
+  using Blocchi = std::vector<std::pair<std::string, std::string>>;
+  struct Caso {
+    const char* nome;
+    Blocchi blocchi;
+    bool suonabile;
+  };
+  const Caso casi[] = {
+      {"a note", {{"MTrk", nota + fine}}, true},
+      {"a note under running status after a silent one",
+       {{"MTrk", std::string("\x00\x90\x3C\x00\x10\x3E\x64", 7) + fine}},
+       true},
+      {"tempo, a system exclusive and a program change before the note",
+       {{"MTrk", std::string("\x00\xFF\x51\x03\x07\xA1\x20\x00\xF0\x03\x7E\x7F\xF7"
+                             "\x00\xC0\x05",
+                             16) +
+                     nota + fine}},
+       true},
+      {"the notes in the second track, after an unknown chunk",
+       {{"MTrk", std::string("\x00\xFF\x51\x03\x07\xA1\x20", 7) + fine},
+        {"XFIH", "extra"},
+        {"MTrk", nota + fine}},
+       true},
+      {"an empty track", {{"MTrk", ""}}, false},
+      {"only the end of the track", {{"MTrk", fine}}, false},
+      {"only silent notes", {{"MTrk", std::string("\x00\x90\x3C\x00", 4) + fine}}, false},
+      {"a note after the end of the track", {{"MTrk", fine + nota}}, false},
+      {"garbage", {{"MTrk", std::string(64, '\xFF')}}, false},
+      {"a data byte with no status before it", {{"MTrk", std::string("\x00\x3C\x64", 3)}}, false},
+      {"a time longer than four bytes",
+       {{"MTrk", std::string("\x81\x81\x81\x81\x01", 5) + nota}},
+       false},
+      {"a meta event longer than its track", {{"MTrk", std::string("\x00\xFF\x01\x7F", 4)}}, false},
+      {"the first chunk not a track", {{"XFIH", "extra"}, {"MTrk", nota}}, false},
+  };
+  QTemporaryDir dir;
+  const fs::path f = fs::path(dir.path().toStdString()) / "s.mid";
+  for (const Caso& c : casi) {
+    prova::scrivi(f, prova::midi_a_blocchi(c.blocchi));
+    EXPECT_EQ(media::canzone_suonabile(f), c.suonabile) << c.nome;
+  }
+  // A track cut short by the end of the file.
+  std::string cut = prova::midi_a_blocchi({{"MTrk", nota + fine}});
+  prova::scrivi(f, cut.substr(0, cut.size() - 2));
+  EXPECT_FALSE(media::canzone_suonabile(f));
 }
 
 struct Canzoni : ::testing::Test {
@@ -112,7 +290,7 @@ TEST_F(Canzoni, TheEndOfASongIsToldOnceWithCodeOneAsAnEventHandler) {
   ASSERT_TRUE(prova::attendi_davvero(rt, [&] { return !codici.empty(); }));
   EXPECT_EQ(codici, std::vector<int>{1});
   EXPECT_EQ(profondita, std::vector<int>{1});
-  EXPECT_FALSE(Mix_PlayingMusic()) << "told when the song has really ended";
+  EXPECT_FALSE(media::brano_in_corso()) << "told when the song has really ended";
   EXPECT_FALSE(p.in_riproduzione());
   // Nothing more comes.
   prova::attendi_davvero(
@@ -145,21 +323,22 @@ TEST_F(Canzoni, ASongReplacedBeforeItsEndArrivesCountsOnlyTheNewOne) {
   // The first song ends; before its notice is handled (no events run while
   // waiting here) the next one starts.
   const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-  while (Mix_PlayingMusic() && std::chrono::steady_clock::now() < limite)
+  while (media::brano_in_corso() && std::chrono::steady_clock::now() < limite)
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  ASSERT_FALSE(Mix_PlayingMusic());
+  ASSERT_FALSE(media::brano_in_corso());
   p.Close();
   ASSERT_TRUE(p.Open(due));
   p.Play();
   ASSERT_TRUE(prova::attendi_davvero(rt, [&] { return !codici.empty(); }));
-  EXPECT_FALSE(Mix_PlayingMusic()) << "told only once the second song has ended";
+  EXPECT_FALSE(media::brano_in_corso()) << "told only once the second song has ended";
   prova::attendi_davvero(
       rt, [] { return false; }, std::chrono::milliseconds(300));
   EXPECT_EQ(codici, std::vector<int>{1});
 }
 
 TEST_F(Canzoni, MissingAndUnplayableSongsAreSilentAndNeverEnd) {
-  // The mixer would take each of these as a song that ends at once.
+  // The mixer would take each of these as a song that ends at once, or after
+  // a moment of silence.
   std::string troncato;
   {
     std::ifstream f(uno, std::ios::binary);
@@ -170,6 +349,8 @@ TEST_F(Canzoni, MissingAndUnplayableSongsAreSilentAndNeverEnd) {
       {"testo.mid", "hello, not a song"},
       {"testa.mid", "MThd but nothing after"},
       {"troncato.mid", troncato},
+      {"vuota.mid", prova::midi_a_blocchi({{"MTrk", ""}})},
+      {"rumore.mid", prova::midi_a_blocchi({{"MTrk", std::string(64, '\xFF')}})},
   };
   EXPECT_FALSE(p.Open(uno.parent_path() / "missing.mid"));
   p.Play();

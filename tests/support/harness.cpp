@@ -7,6 +7,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "automatic_user.h"
+
 namespace borlanda::prova {
 
 namespace fs = std::filesystem;
@@ -121,9 +123,7 @@ void Tavolo::esegui_copione(std::vector<Passo> passi, std::function<bool()> altr
   EXPECT_EQ(prossimo, passi.size()) << "the script stopped at step " << prossimo;
 }
 
-void Tavolo::clic(tk::Picture& p, Qt::MouseButton b) {
-  QTest::mouseClick(p.widget(), b, Qt::NoModifier, p.widget()->rect().center());
-}
+void Tavolo::clic(tk::Picture& p, Qt::MouseButton b) { prova::clic(p, b); }
 
 void Tavolo::premi(tk::Picture& p, Qt::MouseButton b) {
   QTest::mousePress(p.widget(), b, Qt::NoModifier, p.widget()->rect().center());
@@ -150,40 +150,9 @@ QPoint Tavolo::punto_di(const tk::Picture& p, double fx, double fy) const {
   return g->form.window()->mapFromGlobal(w->mapToGlobal(locale));
 }
 
-uint8_t Tavolo::carta_legale() const {
-  const GameState& st = g->s;
-  const bool guida = st.primo_di_mano == 1;
-  const uint8_t seme = Seme(st.carte_in_tavola[st.primo_di_mano]);
-  uint8_t prima = 0, del_seme = 0;
-  for (int k = 1; k <= kCarteInMano; ++k) {
-    const uint8_t c = st.carte_giocatore[1][k];
-    if (c == 0 || c > kGiocata) continue;
-    if (!prima) prima = c;
-    if (!del_seme && Seme(c) == seme) del_seme = c;
-  }
-  return guida || !del_seme ? prima : del_seme;
-}
+uint8_t Tavolo::carta_legale() const { return prova::carta_legale(g->s); }
 
-bool Tavolo::utente_automatico() {
-  GameState& st = g->s;
-  if (rt.timer_in_corso()) return false;
-  if (st.fase == kFaseScelta && st.carta_giocata == 0 && g->dorsov->visible()) {
-    clic(*g->dorsov);
-    return true;
-  }
-  if (st.stato_lista == kListaAttesa && st.carta_giocata != 0) {
-    clic(g->carta[st.carta_giocata]);
-    return true;
-  }
-  if (st.blocco_mouse == kLibero && st.carta_giocata == 0) {
-    const uint8_t c = carta_legale();
-    if (c && g->carta[c].tag() == "jolly") {
-      clic(g->carta[c]);
-      return true;
-    }
-  }
-  return false;
-}
+bool Tavolo::utente_automatico() { return prova::utente_automatico(*g, rt); }
 
 std::string Tavolo::leggi_impostazioni() const {
   std::ifstream f(cartella / "config.qvs", std::ios::binary);

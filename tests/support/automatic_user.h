@@ -1,0 +1,69 @@
+#pragma once
+// A user who plays along through real clicks, and the waits where the game
+// stands still for him: for the window tests and the start-up benchmark.
+
+#include <QtTest/QTest>
+
+#include "game/rules/cards.h"
+#include "table/frmGioco.h"
+#include "table/toolkit/runtime.h"
+
+namespace borlanda::prova {
+
+inline void clic(tk::Picture& p, Qt::MouseButton b = Qt::LeftButton) {
+  QTest::mouseClick(p.widget(), b, Qt::NoModifier, p.widget()->rect().center());
+}
+
+// The first card of the user's hand that may be played now; 0 when none.
+inline uint8_t carta_legale(const GameState& st) {
+  const bool guida = st.primo_di_mano == 1;
+  const uint8_t seme = Seme(st.carte_in_tavola[st.primo_di_mano]);
+  uint8_t prima = 0, del_seme = 0;
+  for (int k = 1; k <= kCarteInMano; ++k) {
+    const uint8_t c = st.carte_giocatore[1][k];
+    if (c == 0 || c > kGiocata) continue;
+    if (!prima) prima = c;
+    if (!del_seme && Seme(c) == seme) del_seme = c;
+  }
+  return guida || !del_seme ? prima : del_seme;
+}
+
+// What the game waits for from the user now, if anything.
+enum class Attesa { Nessuna, Mazzo, Turno, Segnale, Punteggi };
+
+inline Attesa attesa_utente(frmGioco& g, const tk::Runtime& rt) {
+  const GameState& st = g.s;
+  if (rt.timer_in_corso()) return Attesa::Nessuna;
+  if (st.fase == kFaseScelta && st.carta_giocata == 0 && g.dorsov->visible()) return Attesa::Mazzo;
+  if (st.stato_lista == kListaAttesa && st.carta_giocata != 0) return Attesa::Segnale;
+  if (st.blocco_mouse == kLibero && st.carta_giocata == 0) {
+    const uint8_t c = carta_legale(st);
+    if (c && g.carta[c].tag() == kJolly) return Attesa::Turno;
+  }
+  // The score sheet: the loop waits for the Game menu.
+  if (st.carte_giocate == 40 && g.menu_NewGame->enabled() && !st.continua && !st.nuova_partita &&
+      !g.menu_replay->checked())
+    return Attesa::Punteggi;
+  return Attesa::Nessuna;
+}
+
+// Draws from the deck when the dealer draw waits, plays the first card of the
+// hand that follows suit when it is his turn, and gives no signal when asked.
+// True when it did something.
+inline bool utente_automatico(frmGioco& g, const tk::Runtime& rt) {
+  switch (attesa_utente(g, rt)) {
+    case Attesa::Mazzo:
+      clic(*g.dorsov);
+      return true;
+    case Attesa::Segnale:
+      clic(g.carta[g.s.carta_giocata]);
+      return true;
+    case Attesa::Turno:
+      clic(g.carta[carta_legale(g.s)]);
+      return true;
+    default:
+      return false;
+  }
+}
+
+}  // namespace borlanda::prova
