@@ -11,13 +11,13 @@
 #include <QApplication>
 #include <QTemporaryDir>
 #include <QTimer>
-#include <QtTest/QTest>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 
 #include "game/rules/cards.h"
 #include "game/rules/deck.h"
+#include "support/automatic_user.h"
 #include "table/frmGioco.h"
 #include "table/toolkit/runtime.h"
 
@@ -29,24 +29,6 @@ double cpu_s(int chi) {
   rusage r{};
   getrusage(chi, &r);
   return r.ru_utime.tv_sec + r.ru_stime.tv_sec + (r.ru_utime.tv_usec + r.ru_stime.tv_usec) / 1e6;
-}
-
-// The first card of the user's hand that may be played now; 0 when none.
-uint8_t carta_legale(const GameState& s) {
-  const bool guida = s.primo_di_mano == 1;
-  const uint8_t seme = Seme(s.carte_in_tavola[s.primo_di_mano]);
-  uint8_t prima = 0, del_seme = 0;
-  for (int k = 1; k <= kCarteInMano; ++k) {
-    const uint8_t c = s.carte_giocatore[1][k];
-    if (c == 0 || c > kGiocata) continue;
-    if (!prima) prima = c;
-    if (!del_seme && Seme(c) == seme) del_seme = c;
-  }
-  return guida || !del_seme ? prima : del_seme;
-}
-
-void clic(tk::Picture& p) {
-  QTest::mouseClick(p.widget(), Qt::LeftButton, Qt::NoModifier, p.widget()->rect().center());
 }
 
 }  // namespace
@@ -84,10 +66,10 @@ int main(int argc, char** argv) {
   utente.setTimerType(Qt::CoarseTimer);
   QObject::connect(&utente, &QTimer::timeout, [&] {
     if (s.stato_lista == kListaAttesa && s.carta_giocata != 0) {
-      clic(g.carta[s.carta_giocata]);  // no signal
+      prova::clic(g.carta[s.carta_giocata]);  // no signal
     } else if (s.blocco_mouse == kLibero && s.carta_giocata == 0) {
-      const uint8_t c = carta_legale(s);
-      if (c) clic(g.carta[c]);
+      const uint8_t c = prova::carta_legale(s);
+      if (c) prova::clic(g.carta[c]);
     }
   });
   utente.start(50);
