@@ -23,10 +23,14 @@ cmake --build build -j"$jobs"
 run_tests build
 
 # Exported before the build: listing the tests runs the sanitized executables.
-# Only the leaks that two system libraries keep until exit are let through.
-export ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:detect_stack_use_after_return=1
+# Only the leaks that two system libraries keep until exit are let through; an
+# abort, such as a failed library assertion, prints its stack too.
+export ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:detect_stack_use_after_return=1:handle_abort=1
 export LSAN_OPTIONS="suppressions='$PWD/scripts/lsan.supp'"
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
-cmake -S . -B build-sanitize -DBORLANDA_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug >/dev/null
+# -O1 with line tables only: reports keep their files and lines, and the build
+# and the run take a third less time than at -O0 with full debug information.
+cmake -S . -B build-sanitize -DBORLANDA_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug \
+  -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" >/dev/null
 cmake --build build-sanitize -j"$jobs"
 run_tests build-sanitize
