@@ -13,8 +13,10 @@ chmod 700 "$runtime"
 export XDG_RUNTIME_DIR="$runtime"
 export SDL_AUDIODRIVER=dummy
 
+# -noreset: Xvfb resets when its last client leaves, and a test starting in
+# that moment cannot connect; with few cores the suite often has none open.
 run_tests() {
-  xvfb-run -a -s "-screen 0 1280x1024x24" \
+  xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" \
     ctest --test-dir "$1" --output-on-failure -j"$jobs"
 }
 
