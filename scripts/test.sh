@@ -30,8 +30,8 @@ run_tests build
 export ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:detect_stack_use_after_return=1:handle_abort=1
 export LSAN_OPTIONS="suppressions='$PWD/scripts/lsan.supp'"
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
-# -O1 with line tables only: reports keep their files and lines, and the build
-# and the run take a third less time than at -O0 with full debug information.
+# -O1 with line tables only: reports keep their files and lines, the run takes
+# a quarter less time than at -O0, and the build no longer.
 cmake -S . -B build-sanitize -DBORLANDA_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug \
   -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" >/dev/null
 cmake --build build-sanitize -j"$jobs"
