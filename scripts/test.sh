@@ -1,22 +1,38 @@
 #!/usr/bin/env bash
-# Builds everything and runs every test: the window tests under Xvfb, then the
-# rules again under AddressSanitizer and UndefinedBehaviorSanitizer.
+# Builds everything and runs every test, the window tests under Xvfb; then
+# builds everything again under AddressSanitizer and UndefinedBehaviorSanitizer
+# and runs every test there too, where any report in our code fails the run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ./scripts/setup.sh
 
 jobs=$(nproc)
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build -j"$jobs"
-
 runtime=$(mktemp -d)
+trap 'rm -rf "$runtime"' EXIT
 chmod 700 "$runtime"
 export XDG_RUNTIME_DIR="$runtime"
 export SDL_AUDIODRIVER=dummy
 
-xvfb-run -a -s "-screen 0 1280x1024x24" \
-  ctest --test-dir build --output-on-failure -j"$jobs"
+# -noreset: Xvfb resets when its last client leaves, and a test starting in
+# that moment cannot connect; with few cores the suite often has none open.
+run_tests() {
+  xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" \
+    ctest --test-dir "$1" --output-on-failure -j"$jobs"
+}
 
-cmake -S . -B build-sanitize -DBORLANDA_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug >/dev/null
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build build -j"$jobs"
+run_tests build
+
+# Exported before the build: listing the tests runs the sanitized executables.
+# Only the leaks that two system libraries keep until exit are let through; an
+# abort, such as a failed library assertion, prints its stack too.
+export ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:detect_stack_use_after_return=1:handle_abort=1
+export LSAN_OPTIONS="suppressions='$PWD/scripts/lsan.supp'"
+export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
+# -O1 with line tables only: reports keep their files and lines, the run takes
+# a quarter less time than at -O0, and the build no longer.
+cmake -S . -B build-sanitize -DBORLANDA_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug \
+  -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" >/dev/null
 cmake --build build-sanitize -j"$jobs"
-ctest --test-dir build-sanitize --output-on-failure -j"$jobs"
+run_tests build-sanitize
