@@ -38,7 +38,7 @@ fi
 
 runtime=$(mktemp -d); chmod 700 "$runtime"
 export XDG_RUNTIME_DIR="$runtime" SDL_AUDIODRIVER=dummy
-run() { xvfb-run -a -s "-screen 0 1280x1024x24" "$@"; }
+run() { xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" "$@"; }
 
 echo "== one trick's gathering, $tricks times"
 run ./build/gather_bench "$tricks"

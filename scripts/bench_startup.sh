@@ -16,7 +16,7 @@ cmake --build build -j4 --target startup_bench >/dev/null
 runtime=$(mktemp -d); chmod 700 "$runtime"
 export XDG_RUNTIME_DIR="$runtime" SDL_AUDIODRIVER=dummy
 
-xvfb-run -a -s "-screen 0 1280x1024x24" bash -s "${1:-10}" "${2:-10}" <<'INNER'
+xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" bash -s "${1:-10}" "${2:-10}" <<'INNER'
 set -euo pipefail
 runs=$1
 seconds=$2
