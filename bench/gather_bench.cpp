@@ -19,10 +19,10 @@
 #include <set>
 #include <vector>
 
-#include "support/event_probes.h"
 #include "table/frmGioco.h"
 #include "table/toolkit/runtime.h"
 #include "table/trick_slots.h"
+#include "tests/support/event_probes.h"
 
 namespace {
 

@@ -15,11 +15,11 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "game/rules/cards.h"
-#include "game/rules/deck.h"
-#include "support/automatic_user.h"
+#include "game/cards.h"
+#include "game/deck.h"
 #include "table/frmGioco.h"
 #include "table/toolkit/runtime.h"
+#include "tests/support/automatic_user.h"
 
 namespace {
 

@@ -42,12 +42,12 @@
 #include <utility>
 #include <vector>
 
-#include "game/rules/random_source.h"
+#include "game/random_source.h"
 #include "media/audio_device.h"
 #include "media/players.h"
-#include "support/automatic_user.h"
 #include "table/frmGioco.h"
 #include "table/toolkit/runtime.h"
+#include "tests/support/automatic_user.h"
 
 namespace {
 

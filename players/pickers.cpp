@@ -1,4 +1,4 @@
-#include "game/rules/cards.h"
+#include "game/cards.h"
 #include "players/player_constants.h"
 #include "players/players.h"
 #include "players/random_slot.h"

@@ -4,7 +4,7 @@
 #include <array>
 #include <cstdint>
 
-#include "game/rules/cards.h"
+#include "game/cards.h"
 
 namespace borlanda {
 

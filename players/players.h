@@ -4,8 +4,8 @@
 
 #include <cstdint>
 
-#include "game/rules/game_state.h"
-#include "game/rules/random_source.h"
+#include "game/game_state.h"
+#include "game/random_source.h"
 
 namespace borlanda {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "game/rules/cards.h"
+#include "game/cards.h"
 
 namespace borlanda {
 

@@ -1,8 +1,8 @@
 #pragma once
 // The table window: it owns the game state, the controls and every event
 // handler. Its procedures keep the game's own names and their style of few
-// arguments and results in fields; they are grouped by subsystem in game/,
-// table/ and media/.
+// arguments and results in fields; they are grouped by subsystem in the
+// folders under table/.
 
 #include <QLocale>
 #include <QPixmap>
@@ -15,8 +15,8 @@
 #include <string>
 #include <vector>
 
-#include "game/rules/game_state.h"
-#include "game/rules/random_source.h"
+#include "game/game_state.h"
+#include "game/random_source.h"
 #include "media/music_folder.h"
 #include "media/players.h"
 #include "table/toolkit/controls.h"

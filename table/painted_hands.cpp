@@ -1,8 +1,8 @@
 // The computer players' hands, rows of backs painted on the table, repainted
 // without the cards played so far.
 
-#include "game/hand_layout.h"
 #include "table/frmGioco.h"
+#include "table/match/hand_layout.h"
 
 namespace borlanda {
 

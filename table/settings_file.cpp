@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "game/rules/deck.h"
+#include "game/deck.h"
 #include "table/frmGioco.h"
 #include "table/settings_io.h"
 #include "table/toolkit/runtime.h"

@@ -4,7 +4,7 @@
 
 #include <QPointF>
 
-#include "game/rules/game_state.h"
+#include "game/game_state.h"
 
 namespace borlanda {
 

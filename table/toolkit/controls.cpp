@@ -12,8 +12,8 @@
 #include <QRegularExpressionValidator>
 #include <QScrollBar>
 #include <QStyle>
-#include <QStyleOptionFrame>
 #include <QStyleHints>
+#include <QStyleOptionFrame>
 #include <QTextEdit>
 #include <algorithm>
 #include <cmath>

@@ -1,10 +1,10 @@
-#include "game/rules/cards.h"
+#include "game/cards.h"
 
 #include <gtest/gtest.h>
 
 #include <set>
 
-#include "game/rules/game_state.h"
+#include "game/game_state.h"
 
 namespace borlanda {
 namespace {

@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "game/rules/cards.h"
+#include "game/cards.h"
 
 namespace borlanda::test {
 

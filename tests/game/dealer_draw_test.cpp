@@ -1,11 +1,11 @@
-#include "game/rules/dealer_draw.h"
+#include "game/dealer_draw.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <array>
 
-#include "game/rules/game_state.h"
+#include "game/game_state.h"
 
 namespace borlanda {
 namespace {

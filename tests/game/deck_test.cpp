@@ -1,4 +1,4 @@
-#include "game/rules/deck.h"
+#include "game/deck.h"
 
 #include <gtest/gtest.h>
 
@@ -10,8 +10,8 @@
 #include <utility>
 #include <vector>
 
-#include "game/rules/game_state.h"
-#include "game/rules/random_source.h"
+#include "game/game_state.h"
+#include "game/random_source.h"
 #include "tests/game/carte_per_seme.h"
 
 namespace borlanda {

@@ -1,4 +1,4 @@
-#include "game/rules/declarations.h"
+#include "game/declarations.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "game/rules/game_state.h"
+#include "game/game_state.h"
 #include "tests/game/carte_per_seme.h"
 
 namespace borlanda {

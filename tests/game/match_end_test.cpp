@@ -1,8 +1,8 @@
-#include "game/rules/match_end.h"
+#include "game/match_end.h"
 
 #include <gtest/gtest.h>
 
-#include "game/rules/game_state.h"
+#include "game/game_state.h"
 
 namespace borlanda {
 namespace {

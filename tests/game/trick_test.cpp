@@ -1,4 +1,4 @@
-#include "game/rules/trick.h"
+#include "game/trick.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <ostream>
 #include <string>
 
-#include "game/rules/game_state.h"
+#include "game/game_state.h"
 #include "tests/game/carte_per_seme.h"
 
 namespace borlanda {

@@ -6,12 +6,12 @@
 #include <array>
 #include <vector>
 
-#include "game/rules/deck.h"
-#include "game/rules/declarations.h"
-#include "game/rules/game_state.h"
-#include "game/rules/match_end.h"
-#include "game/rules/random_source.h"
-#include "game/rules/trick.h"
+#include "game/deck.h"
+#include "game/declarations.h"
+#include "game/game_state.h"
+#include "game/match_end.h"
+#include "game/random_source.h"
+#include "game/trick.h"
 
 namespace borlanda {
 namespace {

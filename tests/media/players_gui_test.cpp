@@ -16,9 +16,9 @@
 #include "media/audio_device.h"
 #include "media/midi_file.h"
 #include "media/players.h"
-#include "media_files.h"
 #include "table/toolkit/runtime.h"
 #include "table/toolkit/timer.h"
+#include "tests/media/media_files.h"
 
 namespace borlanda {
 namespace {

@@ -7,9 +7,9 @@
 #include <stdexcept>
 #include <vector>
 
-#include "game/rules/cards.h"
-#include "game/rules/game_state.h"
-#include "game/rules/random_source.h"
+#include "game/cards.h"
+#include "game/game_state.h"
+#include "game/random_source.h"
 
 namespace borlanda::prova {
 

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "game/rules/game_state.h"
+#include "game/game_state.h"
 
 namespace borlanda {
 namespace {

@@ -4,7 +4,7 @@
 
 #include <QtTest/QTest>
 
-#include "game/rules/cards.h"
+#include "game/cards.h"
 #include "table/frmGioco.h"
 #include "table/toolkit/runtime.h"
 

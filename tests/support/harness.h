@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "game/rules/random_source.h"
+#include "game/random_source.h"
 #include "table/frmGioco.h"
 #include "table/toolkit/runtime.h"
 

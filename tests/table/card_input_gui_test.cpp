@@ -9,8 +9,8 @@
 #include <QWidget>
 #include <vector>
 
-#include "table/motion_support.h"
 #include "table/trick_slots.h"
+#include "tests/table/motion_support.h"
 
 namespace borlanda {
 namespace {

@@ -14,8 +14,8 @@
 #include <set>
 #include <vector>
 
-#include "table/motion_support.h"
 #include "table/trick_slots.h"
+#include "tests/table/motion_support.h"
 
 namespace borlanda {
 namespace {

@@ -10,8 +10,8 @@
 #include <QtTest/QTest>
 #include <functional>
 
-#include "support/event_probes.h"
-#include "support/harness.h"
+#include "tests/support/event_probes.h"
+#include "tests/support/harness.h"
 
 namespace borlanda::prova {
 

@@ -9,7 +9,7 @@
 #include <QtTest/QTest>
 #include <algorithm>
 
-#include "support/harness.h"
+#include "tests/support/harness.h"
 
 namespace borlanda {
 namespace {

@@ -7,7 +7,7 @@
 #include <sstream>
 #include <vector>
 
-#include "support/harness.h"
+#include "tests/support/harness.h"
 
 namespace borlanda {
 namespace {

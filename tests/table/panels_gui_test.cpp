@@ -7,9 +7,9 @@
 #include <QTextEdit>
 #include <QtTest/QTest>
 
-#include "support/harness.h"
 #include "table/clock_format.h"
 #include "table/trick_slots.h"
+#include "tests/support/harness.h"
 
 namespace borlanda {
 namespace {

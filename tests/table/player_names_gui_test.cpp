@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "table/motion_support.h"
+#include "tests/table/motion_support.h"
 
 namespace borlanda {
 namespace {

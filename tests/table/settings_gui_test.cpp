@@ -14,8 +14,8 @@
 #include <fstream>
 #include <thread>
 
-#include "support/harness.h"
 #include "table/settings_io.h"
+#include "tests/support/harness.h"
 
 namespace borlanda {
 namespace {

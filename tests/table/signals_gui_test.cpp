@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-#include "table/motion_support.h"
+#include "tests/table/motion_support.h"
 
 namespace borlanda {
 namespace {

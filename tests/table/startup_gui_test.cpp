@@ -13,7 +13,7 @@
 #include <fstream>
 #include <iostream>
 
-#include "support/harness.h"
+#include "tests/support/harness.h"
 
 namespace borlanda {
 namespace {

@@ -8,8 +8,8 @@
 #include <cmath>
 #include <set>
 
-#include "table/motion_support.h"
 #include "table/trick_slots.h"
+#include "tests/table/motion_support.h"
 
 namespace borlanda {
 namespace {

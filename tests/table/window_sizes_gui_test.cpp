@@ -14,9 +14,9 @@
 #include <cmath>
 #include <ostream>
 
-#include "game/hand_layout.h"
-#include "support/harness.h"
+#include "table/match/hand_layout.h"
 #include "table/toolkit/fonts.h"
+#include "tests/support/harness.h"
 
 // Test names and failures show sizes as sizes.
 static void PrintTo(const QSize& d, std::ostream* os) { *os << d.width() << "x" << d.height(); }

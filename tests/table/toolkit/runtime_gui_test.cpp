@@ -10,9 +10,9 @@
 #include <ostream>
 #include <vector>
 
-#include "support/event_probes.h"
 #include "table/toolkit/runtime.h"
 #include "table/toolkit/timer.h"
+#include "tests/support/event_probes.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // The declaration box of the player to move, shown during the second trick.
 
-#include "game/rules/declarations.h"
+#include "game/declarations.h"
 #include "table/frmGioco.h"
 
 namespace borlanda {

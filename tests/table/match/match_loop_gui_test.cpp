@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "support/harness.h"
+#include "tests/support/harness.h"
 
 namespace borlanda {
 namespace {

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <string>
 
-#include "game/rules/match_end.h"
+#include "game/match_end.h"
 #include "table/frmGioco.h"
 
 namespace borlanda {

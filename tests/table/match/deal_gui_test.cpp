@@ -8,7 +8,7 @@
 #include <array>
 #include <vector>
 
-#include "game/hand_support.h"
+#include "tests/table/match/hand_support.h"
 
 namespace borlanda {
 namespace {

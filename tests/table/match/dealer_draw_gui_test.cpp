@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "game/hand_support.h"
+#include "tests/table/match/hand_support.h"
 
 namespace borlanda {
 namespace {

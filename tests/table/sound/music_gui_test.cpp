@@ -14,8 +14,8 @@
 
 #include "media/audio_device.h"
 #include "media/music_folder.h"
-#include "media_files.h"
-#include "support/harness.h"
+#include "tests/media/media_files.h"
+#include "tests/support/harness.h"
 
 namespace borlanda {
 namespace {

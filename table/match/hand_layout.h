@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "game/rules/game_state.h"
+#include "game/game_state.h"
 
 namespace borlanda {
 

@@ -9,7 +9,7 @@
 #include <initializer_list>
 #include <vector>
 
-#include "support/harness.h"
+#include "tests/support/harness.h"
 
 namespace borlanda::prova {
 

@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "game/rules/deck.h"
+#include "game/deck.h"
 #include "table/frmGioco.h"
 #include "table/toolkit/runtime.h"
 

@@ -1,9 +1,9 @@
 // The deal of a hand and the sort of a hand, with the re-lay of the user's
 // cards.
 
-#include "game/hand_layout.h"
-#include "game/rules/deck.h"
+#include "game/deck.h"
 #include "table/frmGioco.h"
+#include "table/match/hand_layout.h"
 
 namespace borlanda {
 

@@ -8,8 +8,8 @@
 #include <sstream>
 
 #include "media/audio_device.h"
-#include "media_files.h"
-#include "support/harness.h"
+#include "tests/media/media_files.h"
+#include "tests/support/harness.h"
 
 namespace borlanda {
 namespace {

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "game/hand_support.h"
+#include "tests/table/match/hand_support.h"
 
 namespace borlanda {
 namespace {

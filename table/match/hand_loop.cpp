@@ -1,8 +1,8 @@
 // The hand loop: the declarations, then forty turns, the user's or a computer
 // seat's, and the end of every trick.
 
-#include "game/rules/declarations.h"
-#include "game/rules/trick.h"
+#include "game/declarations.h"
+#include "game/trick.h"
 #include "players/players.h"
 #include "table/frmGioco.h"
 
