@@ -32,15 +32,6 @@ uint8_t ricevente(uint8_t cartaro, int r) {
   return p;
 }
 
-void distribuisci(GameState& s) {
-  for (int r = 0; r < kGiocatori; ++r) {
-    const uint8_t p = ricevente(s.cartaro, r);
-    for (int j = 1; j <= kCarteInMano; ++j)
-      s.carte_giocatore[p][j] = static_cast<uint8_t>(s.mazzo[kCarteInMano * r + j]);
-    ordina_carte(s, p);
-  }
-}
-
 void ordina_carte(GameState& s, uint8_t p) {
   auto& mano = s.carte_giocatore[p];
 

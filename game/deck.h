@@ -17,10 +17,6 @@ uint8_t primo_ricevente(uint8_t cartaro);
 // receiver, then the next seats in the order of play.
 uint8_t ricevente(uint8_t cartaro, int r);
 
-// Deals mazzo(1..40) by cartaro into the four hands and sorts each, as a
-// finished deal leaves them.
-void distribuisci(GameState& s);
-
 // Sorts hand p: by card number, then by strength within each suit; played
 // cards (card + 100) end after the unplayed ones.
 void ordina_carte(GameState& s, uint8_t p);

@@ -6,6 +6,7 @@
 
 #include "game/game_state.h"
 #include "game/random_source.h"
+#include "game/seat.h"
 
 namespace borlanda {
 
@@ -13,6 +14,16 @@ namespace borlanda {
 // played (card + 100), blanks its holdings mask character and possibly sets
 // the seat's signal in segnale.
 void scelgo_carta_da_giocare(GameState& s, Casuale& caso);
+
+// The computer players' seats as the hand calls them.
+class GiocatoreComputer final : public Giocatore {
+ public:
+  explicit GiocatoreComputer(Casuale& caso) : caso_(caso) {}
+  void scelgo_carta(GameState& s) override { scelgo_carta_da_giocare(s, caso_); }
+
+ private:
+  Casuale& caso_;
+};
 
 // Hand queries on the deciding seat.
 uint8_t Quante(const GameState& s, uint8_t seme);

@@ -17,8 +17,11 @@
 
 #include "game/game_state.h"
 #include "game/random_source.h"
+#include "game/seat.h"
+#include "game/stage.h"
 #include "media/music_folder.h"
 #include "media/players.h"
+#include "players/players.h"
 #include "table/toolkit/controls.h"
 #include "table/toolkit/form.h"
 #include "table/toolkit/menu.h"
@@ -56,7 +59,8 @@ constexpr int kSuonoPareggio = 4;
 constexpr uint32_t kVerdeTavolo = 0x007000;
 constexpr uint32_t kBianco = 0xFFFFFF;
 
-class frmGioco {
+// The window performs the hand that the rules play (Scena).
+class frmGioco : public Scena {
  public:
   struct Opzioni {
     tk::Runtime* runtime = nullptr;          // the caller's runtime
@@ -120,25 +124,41 @@ class frmGioco {
   void Main();
   void Azzera();
   void gioco_imposta();
-  void ritardo(double t);
+  void ritardo(double t) override;
   void Timer1_Timer();
   void menu_NewGame_Click();
   void continue_Click();
   void menu_replay_Click();
 
   // ---- A hand -----------------------------------------------------------------
+  // The hand and the deal as the rules sequence them, performed on this table.
   void gioco();
   void daicarte();
   void OrdMieCarte(uint8_t p);
+  // The seats: the user's card comes with a click on his hand.
+  struct Utente final : Giocatore {
+    explicit Utente(frmGioco& g) : g(g) {}
+    void scelgo_carta(GameState& s) override;
+    frmGioco& g;
+  };
+  Utente utente{*this};
+  GiocatoreComputer computer{caso};
+  void disabilito_opzioni() override;
+  void metto_in_mano(uint8_t p, int j, uint8_t c) override;
+  void suono_carta() override;
+  void ridispongo_mano() override;
+  void nascondo_mazzo() override;
+  void pulisco_tavolo() override;
   void Scelta_Cartaro();
   void dorsov_Click();
-  void dichiaro_accuso();
+  void dichiaro_accuso() override;
+  void nascondo_accusi() override;
   void risultato();
   // The score sheet from the hand's closed points; risultato draws it.
   void disegno_foglio();
 
   // ---- The table ----------------------------------------------------------------
-  void Posiziona_Players();
+  void Posiziona_Players() override;
   // The four names, seat `bianco` in white.
   void stampo_nomi(uint8_t bianco);
   void carta_MouseDown(int Index, tk::Pulsante Button);
@@ -150,8 +170,8 @@ class frmGioco {
   void EOcarta_Timer();
   void NScarta_Timer();
   float passo_carta = 0;
-  void muovo_carta_da_giocare();
-  void muovo_carte_prese();
+  void muovo_carta_da_giocare() override;
+  void muovo_carte_prese() override;
   void cancella_dorsov();
   void cancella_dorsoo();
   // Seat p's hand painted as the row of seat `lato`.

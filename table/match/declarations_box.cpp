@@ -1,4 +1,5 @@
-// The declaration box of the player to move, shown during the second trick.
+// The declaration box of the player to move, shown during the second trick and
+// hidden from the third.
 
 #include "game/declarations.h"
 #include "table/frmGioco.h"
@@ -36,6 +37,10 @@ void frmGioco::dichiaro_accuso() {
   }
   box.setVisible(true);
   box.setText(testo_accuso(s, p));
+}
+
+void frmGioco::nascondo_accusi() {
+  for (int i = 1; i <= kGiocatori; ++i) TxtAccuso[i].setVisible(false);
 }
 
 }  // namespace borlanda

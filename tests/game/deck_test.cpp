@@ -10,9 +10,11 @@
 #include <utility>
 #include <vector>
 
+#include "game/deal.h"
 #include "game/game_state.h"
 #include "game/random_source.h"
 #include "tests/game/carte_per_seme.h"
+#include "tests/game/hand_fixture.h"
 
 namespace borlanda {
 namespace {
@@ -100,17 +102,34 @@ TEST(Deal, ReceiversForEveryDealer) {
     for (int r = 0; r < 4; ++r)
       EXPECT_EQ(ricevente(cartaro, r), attesi[cartaro][r]) << "dealer " << int{cartaro};
 
-    // Receiver r holds deck positions 10r + 1 .. 10r + 10.
+    // Receiver r holds deck positions 10r + 1 .. 10r + 10, dealt one by one
+    // with the sound and a short pause, the user's row laid again once sorted;
+    // a unit's pause before each receiver but a computer first.
     GameState s;
-    for (int i = 1; i <= 40; ++i) s.mazzo[i] = static_cast<int16_t>(i);
+    for (int i = 1; i <= 40; ++i) s.mazzo[i] = static_cast<int16_t>(41 - i);
     s.cartaro = cartaro;
-    distribuisci(s);
+    ScenaRegistrata scena(s);
+    daicarte(s, scena);
+    std::vector<std::string> atteso = {"options off"};
+    for (int r = 0; r < 4; ++r) {
+      const int p = attesi[cartaro][r];
+      if (r > 0 || p == 1) atteso.push_back("pause 1");
+      for (int j = 1; j <= 10; ++j) {
+        const std::string posto = std::to_string(p) + " " + std::to_string(j);
+        atteso.insert(atteso.end(), {"hand " + posto + " " + std::to_string(s.mazzo[10 * r + j]),
+                                     "sound", "pause 0.2"});
+      }
+      if (p == 1) atteso.insert(atteso.end(), {"relay", "pause 1"});
+    }
+    atteso.insert(atteso.end(), {"deck hidden", "pause 2"});
+    EXPECT_EQ(scena.registro, atteso) << "dealer " << int{cartaro};
+    EXPECT_EQ(s.blocco_mouse, kBloccato);
     for (int r = 0; r < 4; ++r) {
       std::vector<int> mano(s.carte_giocatore[attesi[cartaro][r]].begin() + 1,
                             s.carte_giocatore[attesi[cartaro][r]].begin() + 11);
       std::sort(mano.begin(), mano.end());
       for (int j = 0; j < 10; ++j)
-        EXPECT_EQ(mano[j], 10 * r + j + 1) << "dealer " << int{cartaro} << " receiver " << r;
+        EXPECT_EQ(mano[j], 40 - 10 * r - 9 + j) << "dealer " << int{cartaro} << " receiver " << r;
     }
   }
 }
@@ -158,7 +177,8 @@ TEST(OrdinaCarte, EveryDealtHandEndsInSuitAndStrengthOrder) {
     GameState s;
     Mescola(s, caso);
     s.cartaro = static_cast<uint8_t>(seme % 5);
-    distribuisci(s);
+    ScenaRegistrata scena(s);
+    daicarte(s, scena);
     std::vector<int> tutte;
     for (int p = 1; p <= 4; ++p) {
       EXPECT_EQ(s.carte_giocatore[p][0], 0);
@@ -174,6 +194,33 @@ TEST(OrdinaCarte, EveryDealtHandEndsInSuitAndStrengthOrder) {
     }
     std::sort(tutte.begin(), tutte.end());
     for (int i = 0; i < 40; ++i) ASSERT_EQ(tutte[i], i + 1) << "seed " << seme;
+  }
+}
+
+// Only the user's row is laid again, with its pause, and a card held down with
+// the right button keeps the hand in its order.
+TEST(OrdMieCarte, SortsUnlessACardIsHeldAndLaysOnlyTheUsersRow) {
+  struct Caso {
+    uint8_t p;
+    int16_t sollevata;
+    bool ordinata;
+    std::vector<std::string> registro;
+  };
+  const std::vector<std::string> riordino = {"relay", "pause 1"};
+  const Caso casi[] = {
+      {1, 0, true, riordino}, {1, D(3), false, riordino}, {2, 0, true, {}}, {4, C(2), false, {}}};
+  const auto prima = mano_di({S(1), D(4) + 100, B(5), C(2), D(3), S(8), D(10), C(1), B(3), S(10)});
+  const auto dopo = mano_di({D(3), D(10), C(2), C(1), B(3), B(5), S(1), S(10), S(8), D(4) + 100});
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(::testing::Message() << "seat " << int{c.p} << " held " << c.sollevata);
+    GameState s;
+    s.carte_giocatore[c.p] = prima;
+    s.carta_sollevata = c.sollevata;
+    ScenaRegistrata scena(s);
+    OrdMieCarte(s, scena, c.p);
+    EXPECT_EQ(s.carte_giocatore[c.p], c.ordinata ? dopo : prima);
+    EXPECT_EQ(scena.registro, c.registro);
+    EXPECT_EQ(s.blocco_mouse, kBloccato);
   }
 }
 

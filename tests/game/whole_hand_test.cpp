@@ -1,47 +1,21 @@
-// Whole hands of legal random play through the pure rules: what must hold
-// for every deal.
+// Whole hands of legal random play through the deal and the hand loop the game
+// runs: what must hold for every deal, and what the hand asks of the table.
 
 #include <gtest/gtest.h>
 
 #include <array>
 #include <vector>
 
+#include "game/deal.h"
 #include "game/deck.h"
-#include "game/declarations.h"
 #include "game/game_state.h"
+#include "game/hand_loop.h"
 #include "game/match_end.h"
 #include "game/random_source.h"
-#include "game/trick.h"
+#include "tests/game/hand_fixture.h"
 
 namespace borlanda {
 namespace {
-
-// Any unplayed card of the lead suit, else any unplayed card; marks its slot.
-uint8_t gioca_carta_legale(GameState& s, uint8_t p, uint8_t seme_uscita, Casuale& caso) {
-  std::vector<int> legali, tutte;
-  for (int k = 1; k <= kCarteInMano; ++k) {
-    const uint8_t c = s.carte_giocatore[p][k];
-    if (c > kGiocata) continue;
-    tutte.push_back(k);
-    if (Seme(c) == seme_uscita) legali.push_back(k);
-  }
-  if (legali.empty()) legali = tutte;
-  const int k = legali.at(static_cast<size_t>(caso.rnd() * static_cast<double>(legali.size())));
-  const uint8_t c = s.carte_giocatore[p][k];
-  s.carte_giocatore[p][k] = static_cast<uint8_t>(c + kGiocata);
-  return c;
-}
-
-// The seat whose card of the lead suit is the strongest, found the plain way.
-uint8_t vincitore_atteso(const std::array<uint8_t, 5>& per_posto, uint8_t primo) {
-  const uint8_t seme = Seme(per_posto[primo]);
-  uint8_t migliore = primo;
-  for (uint8_t p = 1; p <= kGiocatori; ++p)
-    if (Seme(per_posto[p]) == seme &&
-        posizione_forza(ValCarta(per_posto[p])) < posizione_forza(ValCarta(per_posto[migliore])))
-      migliore = p;
-  return migliore;
-}
 
 TEST(WholeHand, FortyCardsOnceAndElevenPointsPlusDeclarations) {
   for (uint64_t seme = 1; seme <= 500; ++seme) {
@@ -52,41 +26,44 @@ TEST(WholeHand, FortyCardsOnceAndElevenPointsPlusDeclarations) {
     s.mano = 1;
     s.cartaro = static_cast<uint8_t>(seme % 5);
     Mescola(s, caso);
-    distribuisci(s);
+    test::ScenaRegistrata scena(s);
+    daicarte(s, scena);
+    scena.azzera();
 
-    esamino_accuso(s);
-    const int accuso_noi = s.punti_accuso[1] + s.punti_accuso[3];
-    const int accuso_loro = s.punti_accuso[2] + s.punti_accuso[4];
-    s.punti_noi[1] = Punti::interi(accuso_noi);
-    s.punti_loro[1] = Punti::interi(accuso_loro);
-
+    // Every seat plays any legal card.
+    test::GiocatoreLegale legale(caso);
+    test::SceltaAnnotata utente(legale, scena), computer(legale, scena);
     s.giocatore = posto_seguente(s.cartaro);
-    s.primo_di_mano = s.giocatore;
-    std::array<int, kCarte + 1> giocate{};
-    for (int presa = 1; presa <= kCarteInMano; ++presa) {
-      uint8_t seme_uscita = 0;
-      for (int turno = 0; turno < kGiocatori; ++turno) {
-        const uint8_t c = gioca_carta_legale(s, s.giocatore, seme_uscita, caso);
-        if (turno == 0) seme_uscita = Seme(c);
-        s.carte_in_tavola[s.giocatore] = c;
-        ++giocate[c];
-        s.giocatore = posto_seguente(s.giocatore);
-      }
-      const uint8_t atteso = vincitore_atteso(s.carte_in_tavola, s.primo_di_mano);
-      DETERMINO_TURNO(s);
-      ASSERT_EQ(s.giocatore, atteso) << "trick " << presa;
-      ASSERT_EQ(s.primo_di_mano, atteso) << "trick " << presa;
-      attribuisco_punteggio(s);
-    }
+    const uint8_t primo = s.giocatore;
+    gioco(s, scena, utente, computer);
 
+    ASSERT_EQ(scena.carte.size(), 40u);
+    std::array<int, kCarte + 1> giocate{};
+    for (uint8_t c : scena.carte) ++giocate[c];
     for (int c = 1; c <= kCarte; ++c) EXPECT_EQ(giocate[c], 1) << "card " << c;
     for (int p = 1; p <= kGiocatori; ++p)
       for (int k = 1; k <= kCarteInMano; ++k)
         EXPECT_GT(s.carte_giocatore[p][k], kGiocata) << "seat " << p << " slot " << k;
+    EXPECT_EQ(s.carte_giocate, kCarte);
+    EXPECT_EQ(s.numero_presa, 11);
+    // The turns, the winners, the pauses, the boxes and the names.
+    ASSERT_EQ(scena.registro, test::mano_attesa(primo, scena.carte));
+    const test::Svolgimento v = test::svolgimento_atteso(primo, scena.carte);
+    EXPECT_EQ(s.giocatore, v.vincitori.back());
+    EXPECT_EQ(s.primo_di_mano, v.vincitori.back());
 
-    // 10 2/3 card points, exact until the end of the hand.
-    EXPECT_EQ(s.punti_prese[1].terzi + s.punti_prese[2].terzi, 32);
-    EXPECT_EQ(s.punti_noi[1].terzi + s.punti_loro[1].terzi, 32 + 3 * (accuso_noi + accuso_loro));
+    // 10 2/3 card points, exact until the end of the hand, each to the couple
+    // that took them.
+    std::array<int, 3> terzi{};
+    for (size_t n = 0; n < scena.carte.size(); ++n)
+      terzi[coppia(v.vincitori[n / kGiocatori])] += terzi_del_valore(ValCarta(scena.carte[n]));
+    const int accuso_noi = s.punti_accuso[1] + s.punti_accuso[3];
+    const int accuso_loro = s.punti_accuso[2] + s.punti_accuso[4];
+    EXPECT_EQ(s.punti_prese[1].terzi, terzi[1]);
+    EXPECT_EQ(s.punti_prese[2].terzi, terzi[2]);
+    EXPECT_EQ(terzi[1] + terzi[2], 32);
+    EXPECT_EQ(s.punti_noi[1].terzi, terzi[1] + 3 * accuso_noi);
+    EXPECT_EQ(s.punti_loro[1].terzi, terzi[2] + 3 * accuso_loro);
 
     chiudo_mano(s);
     EXPECT_EQ(s.punti_prese[1].intero() + s.punti_prese[2].intero(), 10);
