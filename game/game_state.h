@@ -117,4 +117,8 @@ void cancella_mappa_seme(GameState& s);
 // Rebuilds the holdings map from the four hands.
 void ricostruisci_mappa_seme(GameState& s);
 
+// Sets the play rate, 1 Low to 3 High, and with it the divisor of the paced
+// wait, ten times the rate.
+void imposta_velocita(GameState& s, uint8_t livello);
+
 }  // namespace borlanda

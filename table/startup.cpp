@@ -75,7 +75,7 @@ void frmGioco::Form_Load() {
   Text4->setVisible(false);
 
   Set_Read();
-  s.fattore_velocita = static_cast<float>(s.livello_velocita * 10);
+  imposta_velocita(s, s.livello_velocita);
 
   velocità_gioco[s.livello_velocita].setChecked(true);
   menu_call_yes[s.chiamata_tutti].setChecked(true);
