@@ -22,6 +22,9 @@ enum Segnale : uint8_t { kNessuno = 0, kVolo = 1, kBusso = 2, kStriscio = 3 };
 constexpr int16_t kBloccato = 100;  // blocco_mouse: clicks on the hand refused
 constexpr int16_t kLibero = 0;      // blocco_mouse: the user may play
 
+// modo_musica as the settings file keeps SEQUENTIAL MODE.
+constexpr uint8_t kModoSequenziale = 101;
+
 // Phase texts.
 inline constexpr const char* kFaseScelta = "Scelta Cartaro";
 inline constexpr const char* kFaseNomi = "Personalize Players";
