@@ -53,7 +53,11 @@ int main(int argc, char** argv) {
   s.centro_y = static_cast<float>(g.form.scaleHeight() / 2);
   s.larg_carta = static_cast<float>(g.carta[0].width());
   s.alt_carta = static_cast<float>(g.carta[0].height());
-  s.fattore_velocita = ritmo >= 1 && ritmo <= 3 ? 10.0f * ritmo : 1e9f;
+  if (ritmo >= 1 && ritmo <= 3) {
+    imposta_velocita(s, static_cast<uint8_t>(ritmo));
+  } else {
+    s.fattore_velocita = 1e9f;
+  }
   g.testo->setVisible(false);
   g.gioco_imposta();
   s.cartaro = 4;

@@ -2,6 +2,10 @@
 
 namespace borlanda {
 
+namespace {
+constexpr int kFattorePerLivello = 10;
+}  // namespace
+
 void riempi_tabelle_costanti(GameState& s) {
   s.punti_vittoria = {21, 31};
   s.nomi_semi = {"", "Denari", "Coppe", "Bastoni", "Spade"};
@@ -22,6 +26,11 @@ void ricostruisci_mappa_seme(GameState& s) {
       // Only cards still held mark the map; an empty or played slot has none.
       if (c >= 1 && c <= kCarte) s.mappa_seme[p][Seme(c)][ValCarta(c)] = '*';
     }
+}
+
+void imposta_velocita(GameState& s, uint8_t livello) {
+  s.livello_velocita = livello;
+  s.fattore_velocita = static_cast<float>(livello * kFattorePerLivello);
 }
 
 }  // namespace borlanda

@@ -22,6 +22,9 @@ enum Segnale : uint8_t { kNessuno = 0, kVolo = 1, kBusso = 2, kStriscio = 3 };
 constexpr int16_t kBloccato = 100;  // blocco_mouse: clicks on the hand refused
 constexpr int16_t kLibero = 0;      // blocco_mouse: the user may play
 
+// modo_musica as the settings file keeps SEQUENTIAL MODE.
+constexpr uint8_t kModoSequenziale = 101;
+
 // Phase texts.
 inline constexpr const char* kFaseScelta = "Scelta Cartaro";
 inline constexpr const char* kFaseNomi = "Personalize Players";
@@ -116,5 +119,9 @@ void cancella_mappa_seme(GameState& s);
 
 // Rebuilds the holdings map from the four hands.
 void ricostruisci_mappa_seme(GameState& s);
+
+// Sets the play rate, 1 Low to 3 High, and with it the divisor of the paced
+// wait, ten times the rate.
+void imposta_velocita(GameState& s, uint8_t livello);
 
 }  // namespace borlanda

@@ -10,6 +10,7 @@ packages=(
   libsdl2-mixer-dev timgm6mb-soundfont
   xvfb xauth
   fonts-dejavu-core
+  clang-format
 )
 
 missing=()

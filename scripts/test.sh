@@ -1,10 +1,23 @@
 #!/usr/bin/env bash
-# Builds everything and runs every test, the window tests under Xvfb; then
-# builds everything again under AddressSanitizer and UndefinedBehaviorSanitizer
-# and runs every test there too, where any report in our code fails the run.
+# Checks the layout of every C++ file; builds everything with warnings as
+# errors and runs every test, the window tests under Xvfb; then builds
+# everything again under AddressSanitizer and UndefinedBehaviorSanitizer and
+# runs every test there too, where any report in our code fails the run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ./scripts/setup.sh
+
+# Every C++ file of the project, tools included, laid out as .clang-format says
+# (clang-format 14, as Debian ships it): any difference fails the run.
+mapfile -t sources < <(find . \( -path ./.git -o -path './build*' -o -path './tools/build*' \) \
+  -prune -o -type f \( -name '*.cpp' -o -name '*.h' \) -printf '%P\n' | sort)
+if ! report=$(clang-format --dry-run --Werror "${sources[@]}" 2>&1); then
+  echo "Not laid out as .clang-format says (clang-format -i fixes it):" >&2
+  files=$(sed -n 's/^\(.*\):[0-9]*:[0-9]*: error: code should be clang-formatted.*/  \1/p' \
+    <<<"$report" | sort -u)
+  echo "${files:-$report}" >&2
+  exit 1
+fi
 
 jobs=$(nproc)
 runtime=$(mktemp -d)
@@ -20,7 +33,7 @@ run_tests() {
     ctest --test-dir "$1" --output-on-failure -j"$jobs"
 }
 
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBORLANDA_WERROR=ON >/dev/null
 cmake --build build -j"$jobs"
 run_tests build
 
@@ -32,7 +45,7 @@ export LSAN_OPTIONS="suppressions='$PWD/scripts/lsan.supp'"
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 # -O1 with line tables only: reports keep their files and lines, the run takes
 # a quarter less time than at -O0, and the build no longer.
-cmake -S . -B build-sanitize -DBORLANDA_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug \
-  -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" >/dev/null
+cmake -S . -B build-sanitize -DBORLANDA_SANITIZE=ON -DBORLANDA_WERROR=ON \
+  -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" >/dev/null
 cmake --build build-sanitize -j"$jobs"
 run_tests build-sanitize

@@ -30,9 +30,6 @@
 
 namespace borlanda {
 
-// Design sizes, in pixels at the design scale of 12 twips a pixel.
-constexpr double kLargCartaDesign = 1152 / 12.0;  // 96
-constexpr double kAltCartaDesign = 1836 / 12.0;   // 153
 // The smallest outer window the table fits in, in twips.
 constexpr double kLarghezzaMinimaTwips = 12432;
 constexpr double kAltezzaMinimaTwips = 9360;

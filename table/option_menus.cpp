@@ -5,16 +5,11 @@
 
 namespace borlanda {
 
-namespace {
-constexpr int kFattorePerLivello = 10;  // the paced wait divides by rate x 10
-}
-
 void frmGioco::velocità_gioco_Click(int Index) {
   for (int k = velocità_gioco.lbound(); k <= velocità_gioco.ubound(); ++k)
     velocità_gioco[k].setChecked(false);
   velocità_gioco[Index].setChecked(true);
-  s.fattore_velocita = static_cast<float>(Index * kFattorePerLivello);
-  s.livello_velocita = static_cast<uint8_t>(Index);
+  imposta_velocita(s, static_cast<uint8_t>(Index));
   Set_Write();
 }
 

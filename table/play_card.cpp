@@ -5,6 +5,7 @@
 #include <string>
 
 #include "table/frmGioco.h"
+#include "table/table_layout.h"
 #include "table/trick_slots.h"
 
 namespace borlanda {
@@ -16,30 +17,22 @@ constexpr double kPausaDopoSegnale = 0.5;
 }  // namespace
 
 void frmGioco::muovo_carta_da_giocare() {
-  const double cx = s.centro_x, cy = s.centro_y, w = s.larg_carta, h = s.alt_carta;
   tk::Picture& c = carta[s.carta_giocata];
   c.zOrder(1);
+  const QPointF partenza = partenza_carta(s, s.giocatore, c.top());
+  c.move(partenza.x(), partenza.y());
 
   switch (s.giocatore) {
     case 2:
-      c.move(cx + 1.8 * w, cy - h / 2);
+    case 4:
       suona(kSuonoCarta);
       cancella_dorsoo();
       break;
     case 3:
-      c.move(cx - 3 * w, h + 28);
       suona(kSuonoCarta);
       cancella_dorsov();
       break;
-    case 4:
-      c.move(cx - 2.8 * w, cy - h / 2);
-      suona(kSuonoCarta);
-      cancella_dorsoo();
-      break;
-    case 1: {
-      // Lifted out of the hand row.
-      const double T = c.top();
-      c.move(cx + 2 * w, T - h - 3);
+    case 1:
       if (s.numero_presa <= kUltimaPresaConSegnale && s.primo_di_mano == 1) {
         List1->setLeft(std::stod(kListaAttesa));
         s.stato_lista = kListaAttesa;
@@ -48,7 +41,6 @@ void frmGioco::muovo_carta_da_giocare() {
             "the user's signal on the card led");
       }
       break;
-    }
   }
 
   bool segnalato = true;

@@ -3,6 +3,7 @@
 #include <QString>
 
 #include "table/frmGioco.h"
+#include "table/table_layout.h"
 
 namespace borlanda {
 
@@ -20,29 +21,28 @@ void frmGioco::stampo_nomi(uint8_t bianco) {
 
   form.setForeColor(colore(1));
   form.setCurrentX(cx - w / 2);
-  form.setCurrentY(2 * cy - 16);
+  form.setCurrentY(2 * cy - kNomeUtenteSulFondo);
   form.print(s.nomi_giocatori[1], true);
 
   form.setForeColor(colore(3));
   form.setCurrentX(cx - w / 2);
-  form.setCurrentY(6);
+  form.setCurrentY(kNomeCompagno);
   form.print(s.nomi_giocatori[3], true);
 
-  // The side names run downwards, one letter a line.
-  const double passo = form.fontSize() + 5;
+  const double passo = form.fontSize() + kInterlineaNomi;
   auto in_colonna = [&](int seat, double x) {
     form.setForeColor(colore(seat));
     const QString nome = QString::fromStdString(s.nomi_giocatori[seat]);
     const auto lettere = nome.toUcs4();
     for (int k = 1; k <= static_cast<int>(lettere.size()); ++k) {
       form.setCurrentX(x);
-      form.setCurrentY(cy - 50 + k * passo);
+      form.setCurrentY(cy - kNomiLatiSopraCentro + k * passo);
       const char32_t c = lettere[k - 1];
       form.print(QString::fromUcs4(&c, 1).toStdString(), true);
     }
   };
-  in_colonna(2, 2 * cx - h - 25);
-  in_colonna(4, h + 20);
+  in_colonna(2, 2 * cx - h - kNomeDestro);
+  in_colonna(4, h + kNomeSinistro);
   sul_tavolo.nomi = form.pulizie();
   sul_tavolo.nomi_bianco = bianco;
 }

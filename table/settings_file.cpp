@@ -87,18 +87,18 @@ std::vector<std::string> righe_del_file(std::string_view dati) {
 std::filesystem::path frmGioco::file_impostazioni() const { return cartella / kNomeFile; }
 
 void frmGioco::Set_Write() {
-  std::string testo;
-  auto riga = [&testo](const std::string& valore) { testo += valore + kFineRiga; };
+  std::string contenuto;
+  auto riga = [&contenuto](const std::string& valore) { contenuto += valore + kFineRiga; };
   riga(numero(s.livello_velocita));
   for (int i = 1; i <= 4; ++i) riga(s.nomi_giocatori[i]);
   riga(numero(s.opzione_fruscio));
-  riga(numero(all[0].checked() ? 101 : s.modo_musica));
+  riga(numero(all[0].checked() ? kModoSequenziale : s.modo_musica));
   riga(numero(s.chiamata_tutti));
   riga(numero(s.punti_partita));
   for (int i = 1; i <= kCarte; ++i) riga(numero(s.mazzo[i]));
   riga(numero(s.cartaro));
 
-  const bool scritto = sostituisci_file(file_impostazioni(), testo, prima_di_rinominare);
+  const bool scritto = sostituisci_file(file_impostazioni(), contenuto, prima_di_rinominare);
   if (!scritto && !scrittura_fallita_detta) {
     scrittura_fallita_detta = true;
     rt.messaggio("The settings could not be saved in config.qvs; the game goes on without them.");

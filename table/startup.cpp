@@ -6,6 +6,7 @@
 #include <QScreen>
 
 #include "table/frmGioco.h"
+#include "table/table_layout.h"
 #include "table/toolkit/runtime.h"
 
 namespace borlanda {
@@ -71,11 +72,11 @@ void frmGioco::Form_Load() {
 
   Text2->move(0, 0);
   Text2->setVisible(false);
-  Text4->move(20, 0);
+  Text4->move(kSinistraInformazioni, 0);
   Text4->setVisible(false);
 
   Set_Read();
-  s.fattore_velocita = static_cast<float>(s.livello_velocita * 10);
+  imposta_velocita(s, s.livello_velocita);
 
   velocità_gioco[s.livello_velocita].setChecked(true);
   menu_call_yes[s.chiamata_tutti].setChecked(true);
@@ -117,16 +118,17 @@ void frmGioco::Form_Activate() {
   s.alt_carta = static_cast<float>(carta[0].height());
   const double cx = s.centro_x, cy = s.centro_y, w = s.larg_carta, h = s.alt_carta;
 
-  for (int i = 1; i <= 4; ++i) TxtAccuso[i].setWidth(2 * w);
+  for (int i = 1; i <= 4; ++i) TxtAccuso[i].setWidth(kLarghezzaAccuso * w);
   dorsov->move(cx - w / 2, cy - h / 2);
   testo->move(cx - testo->width() / 2, cy - testo->height() / 2);
 
   const double cw = txtOrologio->width(), ch = txtOrologio->height();
-  const double X = 2 * cx - cw - 10;
-  const double Y = txtOrologio->top() + 2;
+  const double X = 2 * cx - cw - kOrologioDalBordo;
+  const double Y = txtOrologio->top() + kOrologioAbbassato;
   txtOrologio->move(X, Y);
   Line1->setPoints(X, Y + ch, X + cw, Y + ch);
-  Line2->setPoints(X - 2, Y + ch + 5, X + cw, Y + ch + 5);
+  const double Y2 = Y + ch + kSecondaRigaSotto;
+  Line2->setPoints(X - kSecondaRigaPiuLunga, Y2, X + cw, Y2);
 
   Main();
 }

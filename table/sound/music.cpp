@@ -12,7 +12,6 @@ namespace borlanda {
 namespace {
 
 constexpr int kCanzoniMassime = 255;  // the item counter is a byte
-constexpr uint8_t kModoSequenziale = 101;
 constexpr const char* kEstensione = ".mid";
 // A song shorter than this is taken for one the synthesizer could not read:
 // it "ends" as it starts, and the sequence would restart it for ever.

@@ -357,9 +357,6 @@ ListBox::~ListBox() {
 
 QWidget* ListBox::widget() const { return w_; }
 int ListBox::listIndex() const { return w_ ? w_->currentRow() : -1; }
-void ListBox::setListIndex(int i) {
-  if (w_) w_->setCurrentRow(i);
-}
 int ListBox::count() const { return w_ ? w_->count() : 0; }
 
 // ---- CommandButton ---------------------------------------------------------

@@ -139,7 +139,6 @@ class ListBox : public Control {
   ListBox(Form& form, const std::vector<std::string>& voci);
   ~ListBox() override;
   int listIndex() const;
-  void setListIndex(int i);
   int count() const;
   std::function<void()> on_click;
   QWidget* widget() const override;
@@ -189,7 +188,6 @@ class ControlArray {
   }
   int lbound() const { return primo_; }
   int ubound() const { return primo_ + static_cast<int>(membri_.size()) - 1; }
-  bool esiste(int i) const { return i >= primo_ && i <= ubound(); }
 
  private:
   int primo_ = 0;

@@ -133,13 +133,6 @@ void Form::setScale(double larghezza, double altezza) {
   rigenera();
 }
 
-void Form::setScalePixels() {
-  griglia_ = false;
-  ux_ = uy_ = 1;
-  scala_w_ = tavolo_->width();
-  scala_h_ = tavolo_->height();
-}
-
 void Form::tabella_ridimensionata() {
   if (!griglia_) {
     scala_w_ = tavolo_->width();

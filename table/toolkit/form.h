@@ -49,7 +49,6 @@ class Form {
 
   // Scale: ScaleWidth x ScaleHeight units over the client area.
   void setScale(double larghezza, double altezza);
-  void setScalePixels();
   double scaleWidth() const { return scala_w_; }
   double scaleHeight() const { return scala_h_; }
   double pixelPerUnitaX() const { return ux_; }
@@ -57,12 +56,10 @@ class Form {
 
   // Drawing, in scale units; drawing stays until cleared.
   void setBackColor(uint32_t bgr);  // also erases the drawing
-  uint32_t backColor() const { return sfondo_; }
   void setForeColor(uint32_t bgr) { inchiostro_ = bgr; }
   uint32_t foreColor() const { return inchiostro_; }
   void setFontSize(double punti) { punti_ = punti; }
   double fontSize() const { return punti_; }
-  double currentX() const { return x_; }
   double currentY() const { return y_; }
   void setCurrentX(double x) { x_ = x; }
   void setCurrentY(double y) { y_ = y; }
@@ -111,7 +108,6 @@ class Form {
   friend class FormWindow;
   friend class TableWidget;
 
-  struct Pulisci {};
   struct Linea {
     double x1, y1, x2, y2;
     uint32_t colore;

@@ -21,12 +21,10 @@ using prova::Tavolo;
 // Denari 3, 7, 9; Coppe Ace, 5, Knave; Bastoni 2, 6; Spade 4, King.
 constexpr std::array<uint8_t, 11> kMano = {0, 3, 7, 9, 11, 15, 18, 22, 26, 34, 40};
 
-class CardInput : public ::testing::Test {
+class CardInput : public prova::TavoloMisurato {
  protected:
   void SetUp() override {
-    t.carica();
-    t.misura_tavolo();
-    s.fattore_velocita = 20;  // Middle: one unit is 1525 ms
+    TavoloMisurato::SetUp();
     prepara();
   }
   // The hand dealt and laid out, the user free to play.
@@ -60,9 +58,6 @@ class CardInput : public ::testing::Test {
     return f.table()->childAt(static_cast<int>(x * f.pixelPerUnitaX()),
                               static_cast<int>(y * f.pixelPerUnitaY()));
   }
-
-  Tavolo t;
-  GameState& s = t.s();
 };
 
 TEST_F(CardInput, FollowSuitAcceptsOrRefusesWithTheLedSuitsName) {

@@ -31,15 +31,8 @@ struct Evento {
   double x, y, larghezza;
 };
 
-class Gather : public ::testing::Test {
+class Gather : public prova::TavoloMisurato {
  protected:
-  void SetUp() override {
-    t.carica();
-    t.misura_tavolo();
-    s.fattore_velocita = 20;
-    w = s.larg_carta;
-    h = s.alt_carta;
-  }
   QPointF posto(uint8_t p) const {
     switch (p) {
       case 1:
@@ -80,9 +73,6 @@ class Gather : public ::testing::Test {
   }
   bool parcheggiato(const Evento& e) const { return e.x == kParcheggioPresa; }
 
-  Tavolo t;
-  GameState& s = t.s();
-  double w = 0, h = 0;
   prova::ContaPassi passi;
   std::vector<std::unique_ptr<prova::Osservatore>> osservatori;
   std::vector<Evento> eventi;

@@ -3,6 +3,8 @@
 // activation does, a counter of event-processing passes, pixels of the table
 // surface and a choice in the signal list.
 
+#include <gtest/gtest.h>
+
 #include <QCoreApplication>
 #include <QEvent>
 #include <QImage>
@@ -14,6 +16,23 @@
 #include "tests/support/harness.h"
 
 namespace borlanda::prova {
+
+// The table loaded and measured as its activation measures it, paced at the
+// Middle play rate (one unit is 1525 ms); w and h are the card's size.
+class TavoloMisurato : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    t.carica();
+    t.misura_tavolo();
+    s.fattore_velocita = 20;
+    w = s.larg_carta;
+    h = s.alt_carta;
+  }
+
+  Tavolo t;
+  GameState& s = t.s();
+  double w = 0, h = 0;
+};
 
 // The colour of the table surface at a grid point.
 inline QColor colore_a(const Tavolo& t, double x, double y) {

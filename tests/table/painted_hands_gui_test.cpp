@@ -10,16 +10,8 @@
 namespace borlanda {
 namespace {
 
-using prova::Tavolo;
-
-class PaintedHands : public ::testing::Test {
+class PaintedHands : public prova::TavoloMisurato {
  protected:
-  void SetUp() override {
-    t.carica();
-    t.misura_tavolo();
-    w = s.larg_carta;
-    h = s.alt_carta;
-  }
   // The row of seat p: where it starts along its length, and the middle of a
   // back across it.
   struct Fila {
@@ -46,10 +38,6 @@ class PaintedHands : public ::testing::Test {
       t.g->cancella_dorsoo();
     }
   }
-
-  Tavolo t;
-  GameState& s = t.s();
-  double w = 0, h = 0;
 };
 
 TEST_F(PaintedHands, RowsShowBacksOnlyForHeldSlotsAndGapsWhereNeighboursArePlayed) {

@@ -10,20 +10,14 @@
 namespace borlanda {
 namespace {
 
-using prova::Tavolo;
-
-class PlayCard : public ::testing::Test {
+class PlayCard : public prova::TavoloMisurato {
  protected:
   void SetUp() override {
-    t.carica();
-    t.misura_tavolo();
-    s.fattore_velocita = 20;
+    TavoloMisurato::SetUp();
     s.chiamata_tutti = 1;
     s.numero_presa = 2;
     s.carte_giocate = 6;
     s.blocco_mouse = kBloccato;
-    w = s.larg_carta;
-    h = s.alt_carta;
     for (uint8_t p = 1; p <= 4; ++p)
       for (int i = 1; i <= kCarteInMano; ++i)
         s.carte_giocatore[p][i] = static_cast<uint8_t>((p - 1) * kCarteInMano + i);
@@ -59,10 +53,7 @@ class PlayCard : public ::testing::Test {
     }
   }
 
-  Tavolo t;
-  GameState& s = t.s();
   const double cx = 400, cy = 300;
-  double w = 0, h = 0;
 };
 
 TEST_F(PlayCard, FromTheStartSpotOfEachSeatIntoItsTrickSlot) {

@@ -7,17 +7,12 @@
 namespace borlanda {
 namespace {
 
-using prova::Tavolo;
-
 constexpr uint32_t kVerdeNome = 0x00C000;
 
-class PlayerNames : public ::testing::Test {
+class PlayerNames : public prova::TavoloMisurato {
  protected:
   void SetUp() override {
-    t.carica();
-    t.misura_tavolo();
-    w = s.larg_carta;
-    h = s.alt_carta;
+    TavoloMisurato::SetUp();
     s.nomi_giocatori = {"", "Ugo", "Rita", "Pia", "Leo"};
   }
   struct Attesa {
@@ -36,10 +31,6 @@ class PlayerNames : public ::testing::Test {
     colonna(4, h + 20);
     return v;
   }
-
-  Tavolo t;
-  GameState& s = t.s();
-  double w = 0, h = 0;
 };
 
 TEST_F(PlayerNames, ThePlayerToMoveIsWhiteTheOthersGreen) {

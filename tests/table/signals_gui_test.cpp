@@ -10,18 +10,14 @@
 namespace borlanda {
 namespace {
 
-using prova::Tavolo;
-
 constexpr int kTickMs = tk::Timer::kPassoMinimoMs;
 constexpr int kUnitaMs = 1525;  // one unit at Middle
 constexpr double kX0 = 300, kY0 = 200;
 
-class Signals : public ::testing::Test {
+class Signals : public prova::TavoloMisurato {
  protected:
   void SetUp() override {
-    t.carica();
-    t.misura_tavolo();
-    s.fattore_velocita = 20;
+    TavoloMisurato::SetUp();
     prova::conta_scatti(
         *t.g->EOcarta,
         [this] {
@@ -67,8 +63,6 @@ class Signals : public ::testing::Test {
     EXPECT_EQ(t.g->EOcarta->interval(), 1);
   }
 
-  Tavolo t;
-  GameState& s = t.s();
   int scatti_eo = 0, scatti_ns = 0, intervallo_eo = 0;
   double massimo_x = 0;
   int64_t inizio = 0, durata = 0;

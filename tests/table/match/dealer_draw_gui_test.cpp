@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
 #include <set>
 #include <string>
 #include <vector>
@@ -92,6 +93,10 @@ struct Caso {
   size_t clic;
   uint8_t cartaro;
 };
+
+// Named by the case, so the test's listed name stays the same from build to
+// build (the default printer shows the bytes, pointers included).
+void PrintTo(const Caso& c, std::ostream* os) { *os << c.nome; }
 
 class DrawOutcome : public DealerDraw, public ::testing::WithParamInterface<Caso> {};
 
