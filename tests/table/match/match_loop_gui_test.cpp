@@ -127,6 +127,8 @@ TEST(MatchLoop, ContinueRepeatAndNewGame) {
                        "The final score will report the points of repeated hand\r"
                        "These will take the place of the previous one");
            }},
+          // The hand is dealt and played again.
+          {[&] { return s.carte_giocate < kCarte; }, [] {}},
           {[&] { return fine_mano(t); },
            [&] {
              // The same deck and dealer again, not saved, its points in place
