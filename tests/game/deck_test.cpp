@@ -93,6 +93,19 @@ TEST(MazzoCompleto, AcceptsOnlyEachCardOnce) {
   EXPECT_FALSE(mazzo_completo(GameState{}));
 }
 
+// Notes each card dealt while the user's clicks are not locked.
+class ScenaConBlocco final : public ScenaRegistrata {
+ public:
+  explicit ScenaConBlocco(const GameState& s) : ScenaRegistrata(s), s_(s) {}
+  void metto_in_mano(uint8_t p, int j, uint8_t c) override {
+    ScenaRegistrata::metto_in_mano(p, j, c);
+    if (s_.blocco_mouse != kBloccato) annota("unlocked");
+  }
+
+ private:
+  const GameState& s_;
+};
+
 TEST(Deal, ReceiversForEveryDealer) {
   // Dealer 0 (none) deals like dealer 4.
   const uint8_t attesi[5][4] = {
@@ -108,7 +121,10 @@ TEST(Deal, ReceiversForEveryDealer) {
     GameState s;
     for (int i = 1; i <= 40; ++i) s.mazzo[i] = static_cast<int16_t>(41 - i);
     s.cartaro = cartaro;
-    ScenaRegistrata scena(s);
+    // The score sheet leaves the clicks free; the deal locks them from its
+    // first card.
+    s.blocco_mouse = kLibero;
+    ScenaConBlocco scena(s);
     daicarte(s, scena);
     std::vector<std::string> atteso = {"options off"};
     for (int r = 0; r < 4; ++r) {

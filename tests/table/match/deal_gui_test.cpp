@@ -18,6 +18,9 @@ using prova::kMs1;
 using prova::kMs2;
 using prova::Tavolo;
 
+// The card sound's stretch of the effects recording.
+const media::WavePlayer::Tratto kFruscio{0, 160};
+
 class Deal : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -133,6 +136,8 @@ TEST(DealOrder, ReceiversAndPausesForEveryDealer) {
                                               0};
       EXPECT_EQ(s.carte_giocatore[c.riceventi[r]], attesa) << "receiver " << r;
     }
+    // Every card dealt rustles once.
+    EXPECT_EQ(t.g->MMCw.richieste(), std::vector<media::WavePlayer::Tratto>(kCarte, kFruscio));
     EXPECT_FALSE(t.g->dorsov->visible());
     EXPECT_FALSE(t.g->menu_call->enabled());
     EXPECT_FALSE(t.g->menu_score->enabled());

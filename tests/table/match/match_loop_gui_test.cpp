@@ -53,6 +53,12 @@ TEST(PacedWait, AnInnerPauseEndsTheOuterOneToo) {
   EXPECT_FALSE(t.g->Timer1->enabled());
 }
 
+// End of a hand: the loop waits for the Game menu.
+bool fine_mano(Tavolo& t) {
+  return t.s().carte_giocate == 40 && t.g->menu_NewGame->enabled() && !t.rt.timer_in_corso() &&
+         !t.s().continua && !t.s().nuova_partita && !t.g->menu_replay->checked();
+}
+
 TEST(MatchLoop, TitlePauseThenTableSetUp) {
   Tavolo t;
   t.carica();
@@ -71,12 +77,6 @@ TEST(MatchLoop, TitlePauseThenTableSetUp) {
   EXPECT_EQ(t.rt.adesso_ms(), 3050) << "two units at Middle";
   EXPECT_EQ(t.s().compagno, (std::array<uint8_t, 5>{0, 3, 4, 1, 2}));
   EXPECT_TRUE(t.g->personalize_players->enabled());
-}
-
-// End of a hand: the loop waits for the Game menu.
-bool fine_mano(Tavolo& t) {
-  return t.s().carte_giocate == 40 && t.g->menu_NewGame->enabled() && !t.rt.timer_in_corso() &&
-         !t.s().continua && !t.s().nuova_partita && !t.g->menu_replay->checked();
 }
 
 TEST(MatchLoop, ContinueRepeatAndNewGame) {
@@ -103,6 +103,13 @@ TEST(MatchLoop, ContinueRepeatAndNewGame) {
              t.g->menu_continue->scegli();
              EXPECT_TRUE(t.g->dorsov->visible());
            }},
+          {[&] { return s.mano == 2 && s.carte_giocate > 0; },
+           [&] {
+             // While the hand is played only Repeat is closed.
+             EXPECT_FALSE(t.g->menu_replay->enabled());
+             EXPECT_TRUE(t.g->menu_NewGame->enabled());
+             EXPECT_TRUE(t.g->menu_continue->enabled());
+           }},
           {[&] { return fine_mano(t); },
            [&] {
              EXPECT_EQ(s.mano, 2);
@@ -120,6 +127,8 @@ TEST(MatchLoop, ContinueRepeatAndNewGame) {
                        "The final score will report the points of repeated hand\r"
                        "These will take the place of the previous one");
            }},
+          // The hand is dealt and played again.
+          {[&] { return s.carte_giocate < kCarte; }, [] {}},
           {[&] { return fine_mano(t); },
            [&] {
              // The same deck and dealer again, not saved, its points in place
@@ -135,8 +144,11 @@ TEST(MatchLoop, ContinueRepeatAndNewGame) {
            }},
           {[&] { return fine_mano(t); },
            [&] {
+             // A new match: only its first hand counts.
              EXPECT_EQ(s.mano, 1);
              EXPECT_EQ(s.punti_noi[2], Punti{});
+             EXPECT_EQ(s.totali[1], s.punti_noi[1].intero());
+             EXPECT_EQ(s.totali[2], s.punti_loro[1].intero());
            }},
       },
       [&] { return t.utente_automatico(); });
@@ -151,11 +163,25 @@ TEST(MatchLoop, RepeatBeforeAnyHandWithASavedDeckIsRefused) {
   Tavolo t(imp);
   t.carica();
   EXPECT_TRUE(t.s().mazzo_salvato);
-  t.gioca_finche([&] { return true; });
-  t.g->menu_replay_Click();
-  ASSERT_EQ(t.rt.messaggi().size(), 1u);
-  EXPECT_EQ(t.rt.messaggi()[0], "No hand so far played");
-  EXPECT_FALSE(t.g->menu_replay->checked());
+  t.esegui_copione(
+      {
+          {[] { return true; },
+           [&] {
+             t.g->menu_replay_Click();
+             ASSERT_EQ(t.rt.messaggi().size(), 1u);
+             EXPECT_EQ(t.rt.messaggi()[0], "No hand so far played");
+             EXPECT_FALSE(t.g->menu_replay->checked());
+           }},
+          {[&] { return fine_mano(t); },
+           [&] {
+             // Once a hand is dealt the refusal is gone; the first hand of a
+             // match still cannot be repeated.
+             t.g->menu_replay->scegli();
+             EXPECT_EQ(t.rt.messaggi().size(), 1u);
+             EXPECT_FALSE(t.g->menu_replay->checked());
+           }},
+      },
+      [&] { return t.utente_automatico(); });
 }
 
 }  // namespace
