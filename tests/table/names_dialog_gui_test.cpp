@@ -59,6 +59,9 @@ TEST(NamesDialog, DrawnAtTheTopLeftOfTheTable) {
   EXPECT_EQ(titolo->punti, 8);
   EXPECT_EQ(titolo->colore, 0x000000u);
   EXPECT_EQ(colore_a(g.form, 150, 3), 0xC0FFFFu) << "pale yellow title bar";
+  EXPECT_EQ(colore_a(g.form, 150, 28), 0xC0FFFFu) << "down to the frame";
+  EXPECT_EQ(colore_a(g.form, 100, 30), 0x00FFFFu) << "the frame's top edge";
+  EXPECT_EQ(colore_a(g.form, 100, 33), kVerdeTavolo);
   EXPECT_EQ(colore_a(g.form, 158, 100), 0x00FFFFu) << "yellow frame";
   EXPECT_EQ(colore_a(g.form, 100, 170), 0x00FFFFu);
   EXPECT_EQ(colore_a(g.form, 150, 100), kVerdeTavolo) << "the frame is not filled";

@@ -4,10 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QScreen>
+#include <QTextBlock>
+#include <QTextEdit>
 #include <QtTest/QTest>
 #include <cstdlib>
 #include <fstream>
@@ -78,6 +83,127 @@ TEST(WindowDesign, CardPicturesAndTemplate) {
     EXPECT_EQ(titolo.pixelColor(angolo), tk::bgr(kVerdeTavolo)) << angolo.x() << "," << angolo.y();
 }
 
+// The colour a widget paints at a point, as the player sees it.
+QColor dipinto(QWidget* w, QPoint p) { return w->grab().toImage().pixelColor(p); }
+
+TEST(WindowDesign, ControlsAsDesigned) {
+  Tavolo t;
+  frmGioco& g = *t.g;
+  // Sizes in pixels of the design, 12 twips a pixel, before loading lays the grid.
+  struct Misura {
+    const char* nome;
+    const tk::Control& c;
+    double larghezza, altezza;
+  };
+  const Misura misure[] = {
+      {"rules panel", *g.Text2, 560, 400},  {"about panel", *g.Text4, 241.25, 131},
+      {"clock", *g.txtOrologio, 91, 24},    {"declaration box", g.TxtAccuso[1], 141, 51},
+      {"name box", g.TxtPlayer[1], 96, 24}, {"OK", *g.CMDNames, 96, 21},
+      {"signal list", *g.List1, 60, 68},
+  };
+  for (const Misura& m : misure) {
+    EXPECT_NEAR(m.c.width(), m.larghezza, 1e-9) << m.nome;
+    EXPECT_NEAR(m.c.height(), m.altezza, 1e-9) << m.nome;
+  }
+  EXPECT_NEAR(g.txtOrologio->top(), 10, 1e-9) << "120 twips from the top";
+
+  // The boxes as the player meets them.
+  auto riga = [](tk::TextBox& b) { return qobject_cast<QLineEdit*>(b.widget()); };
+  auto righe = [](tk::TextBox& b) { return qobject_cast<QTextEdit*>(b.widget()); };
+  auto fondo = [](tk::TextBox& b) { return b.widget()->palette().color(QPalette::Base); };
+  QTextEdit* regole = righe(*g.Text2);
+  ASSERT_NE(regole, nullptr);
+  EXPECT_EQ(fondo(*g.Text2), QColor(Qt::white));
+  EXPECT_EQ(regole->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+  EXPECT_TRUE(regole->isReadOnly());
+  EXPECT_DOUBLE_EQ(regole->font().pointSizeF(), 9.6);
+  EXPECT_EQ(regole->toPlainText().toStdString(), testo_regole());
+
+  QTextEdit* info = righe(*g.Text4);
+  ASSERT_NE(info, nullptr);
+  EXPECT_EQ(fondo(*g.Text4), QColor(Qt::white));
+  EXPECT_EQ(info->palette().color(QPalette::Text), QColor(Qt::black));
+  EXPECT_TRUE(info->isReadOnly());
+  EXPECT_EQ(info->toPlainText().toStdString(), testo_informazioni());
+  for (QTextBlock b = info->document()->begin(); b.isValid(); b = b.next())
+    EXPECT_TRUE(b.blockFormat().alignment() & Qt::AlignHCenter) << "line " << b.blockNumber() + 1;
+
+  QLineEdit* orologio = riga(*g.txtOrologio);
+  ASSERT_NE(orologio, nullptr);
+  EXPECT_EQ(fondo(*g.txtOrologio), QColor(0xC0, 0xC0, 0xC0)) << "light grey";
+  EXPECT_EQ(orologio->alignment() & Qt::AlignHCenter, Qt::AlignHCenter);
+  EXPECT_DOUBLE_EQ(orologio->font().pointSizeF(), 9.6);
+
+  for (int i = 1; i <= 4; ++i) {
+    EXPECT_EQ(fondo(g.TxtAccuso[i]), QColor(0xC0, 0xFF, 0xC0)) << "light green box " << i;
+    EXPECT_TRUE(righe(g.TxtAccuso[i])->isReadOnly());
+  }
+  ASSERT_NE(riga(g.TxtPlayer[1]), nullptr);
+  EXPECT_EQ(riga(g.TxtPlayer[1])->maxLength(), 7);
+
+  auto* ok = qobject_cast<QPushButton*>(g.CMDNames->widget());
+  ASSERT_NE(ok, nullptr);
+  EXPECT_EQ(ok->text(), "OK");
+
+  auto* lista = qobject_cast<QListWidget*>(g.List1->widget());
+  ASSERT_NE(lista, nullptr);
+  ASSERT_EQ(lista->count(), 4);
+  const char* segnali[] = {"None", "Volo", "Busso", "Striscio"};
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(lista->item(i)->text(), segnali[i]);
+
+  // Timers: the clock ticks every second from the start, the paced wait's is off.
+  EXPECT_EQ(g.Timer3->interval(), 1000);
+  EXPECT_TRUE(g.Timer3->enabled());
+  EXPECT_EQ(g.Timer1->interval(), 1000);
+  EXPECT_FALSE(g.Timer1->enabled());
+
+  // The OK button is red on the screen.
+  t.carica();
+  g.CMDNames->setVisible(true);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(dipinto(ok, QPoint(4, 4)), QColor(Qt::red));
+}
+
+const char* const kRegole =
+    "The game of \"Borlanda\" is played by four players,\n"
+    "two against two in couples, with the 40 cards\n"
+    "of the Neapolitan pack (Denari, Coppe, Bastoni, Spade).\n"
+    "Within a suit the cards rank from the highest:\n"
+    "3,2,1,King,Horse,Knave. 7,6,5,4.\n"
+    "The card points are:\n"
+    "Ace :......................................1 point\n"
+    "3, 2, King, Horse and Knave :....1/3 point\n"
+    "Last hand :................................1 point\n"
+    "\t\n"
+    "The dealer deals ten cards to each player; the turn passes to the player on the right.\n"
+    "\n"
+    "How to play\n"
+    "The player on the right of the dealer leads the first hand and so fixes the suit; the others "
+    "must follow suit if they can, otherwise they may play any card.\n"
+    "The highest card of the suit led takes the hand, and its player leads the next one.\n"
+    "Declarations:\n"
+    "Four 3, four 2 or four aces :.................4 points\n"
+    "\"Buongioco\" (three 3, 2 or aces) :..........3 points\n"
+    "\"Napoletana\" (3, 2 and Ace of a suit) :....3 points\n"
+    "\n"
+    "Each player must declare them at the end of the first hand to score them.\n"
+    "A Napoletana is declared with its suit, a Buongioco with the missing suit.\n"
+    "One card may count in two declarations:\n"
+    "a Napoletana of coppe with four 2 makes 7 points.\n"
+    "\n"
+    "Play signals, given with the card that opens a hand:\n"
+    "Busso (knock): asks the partner for the highest card of the suit and to lead that suit back.\n"
+    "Liscio (fling): no more cards of that suit.\n"
+    "Striscio (creep): at least one more card of that suit.\n"
+    "You give them by clicking the right button\n"
+    "on the card you have just played.\n"
+    "\n"
+    "The Score\n"
+    "The pack holds 11 and 2/3 points, the last hand included;\n"
+    "the fractions are dropped, so a hand is worth 11 points\n"
+    "plus the declarations.\n"
+    "The couple that reaches 21 points (31 as an option) wins.\n";
+
 TEST(WindowDesign, PanelTexts) {
   const std::string regole = testo_regole();
   std::vector<std::string> righe;
@@ -94,6 +220,8 @@ TEST(WindowDesign, PanelTexts) {
   EXPECT_NE(righe[0].find("\"Borlanda\""), std::string::npos);
   EXPECT_NE(regole.find("3,2,1,King,Horse,Knave. "), std::string::npos);
   EXPECT_NE(regole.find("3, 2, King, Horse and Knave :....1/3 point"), std::string::npos);
+  // Every word the player reads.
+  EXPECT_EQ(regole, kRegole);
 
   EXPECT_EQ(testo_informazioni(), "Borlanda ver 5.7\n" + std::string(16, ' ') +
                                       "Cards from Napoli" + std::string(19, ' ') + "\n" +
@@ -105,10 +233,13 @@ int pixel(double twips, double dpi) {
   return static_cast<int>(std::ceil(twips * dpi / 1440.0 - 1e-9));
 }
 
+// The smallest window the game accepts: 828.8 x 624 pixels at 96 dots per inch.
+constexpr double kLarghezzaMinima = 12432, kAltezzaMinima = 9360;
+
 TEST(ScreenCheck, SmallestWindowPasses) {
   const double dpi = QGuiApplication::primaryScreen()->logicalDotsPerInchX();
   Impostazioni imp;
-  imp.finestra = QSize(pixel(kLarghezzaMinimaTwips, dpi), pixel(kAltezzaMinimaTwips, dpi));
+  imp.finestra = QSize(pixel(kLarghezzaMinima, dpi), pixel(kAltezzaMinima, dpi));
   Tavolo t(imp);
   t.carica();
   EXPECT_TRUE(t.g->form.window()->isVisible());
@@ -117,7 +248,7 @@ TEST(ScreenCheck, SmallestWindowPasses) {
 
 TEST(ScreenCheckDeathTest, TooSmallWindowEndsWithTheMessage) {
   const double dpi = QGuiApplication::primaryScreen()->logicalDotsPerInchX();
-  const int w = pixel(kLarghezzaMinimaTwips, dpi), h = pixel(kAltezzaMinimaTwips, dpi);
+  const int w = pixel(kLarghezzaMinima, dpi), h = pixel(kAltezzaMinima, dpi);
   for (QSize piccola : {QSize(w - 1, h), QSize(w, h - 1)}) {
     EXPECT_EXIT(
         {
@@ -162,6 +293,56 @@ TEST(Layout, StartUpPlacesThingsAndActivationMeasuresTheTable) {
   EXPECT_FALSE(t.g->Text4->visible());
   EXPECT_FALSE(t.g->TxtPlayer[4].visible());
   t.foto("startup");
+}
+
+TEST(Layout, LoadingParksTheCardsAndTheListAndPutsThePanelsAtTheTopLeft) {
+  Tavolo t;
+  t.carica();
+  frmGioco& g = *t.g;
+  // In pixels of the client area, far off the table at any screen size.
+  for (int n = 1; n <= kCarte; ++n)
+    EXPECT_EQ(g.carta[n].widget()->pos(), QPoint(2500, 2500)) << "card " << n;
+  EXPECT_EQ(g.List1->widget()->pos(), QPoint(2500, 2500));
+  EXPECT_EQ(g.Text2->widget()->pos(), QPoint(0, 0));
+  EXPECT_EQ(g.Text4->widget()->pos(), QPoint(20, 0));
+}
+
+TEST(Layout, TheClockAndItsTwoRules) {
+  Tavolo t;
+  t.carica();
+  const double design_top = t.g->txtOrologio->top();
+  t.gioca_finche([&] { return true; });
+  frmGioco& g = *t.g;
+  const tk::TextBox& o = *g.txtOrologio;
+  const double X = o.left(), Y = o.top(), cw = o.width(), ch = o.height();
+  EXPECT_NEAR(X, 800 - cw - 10, 1e-3);
+  EXPECT_NEAR(Y, design_top + 2, 1e-3);
+  struct Regola {
+    const char* nome;
+    const tk::LineControl& l;
+    double x1, y1, x2, y2;
+    QColor colore;
+  };
+  const Regola regole[] = {
+      {"upper, pale yellow", *g.Line1, X, Y + ch, X + cw, Y + ch, QColor(0xFF, 0xFF, 0x80)},
+      {"lower, brown", *g.Line2, X - 2, Y + ch + 5, X + cw, Y + ch + 5, QColor(0x80, 0x40, 0x00)},
+  };
+  // Without the clock over it, each rule shows whole: five pixels thick.
+  g.txtOrologio->setVisible(false);
+  const QImage tavolo = g.form.table()->grab().toImage();
+  const double ux = g.form.pixelPerUnitaX(), uy = g.form.pixelPerUnitaY();
+  for (const Regola& r : regole) {
+    SCOPED_TRACE(r.nome);
+    EXPECT_NEAR(r.l.X1, r.x1, 1e-3);
+    EXPECT_NEAR(r.l.Y1, r.y1, 1e-3);
+    EXPECT_NEAR(r.l.X2, r.x2, 1e-3);
+    EXPECT_NEAR(r.l.Y2, r.y2, 1e-3);
+    const int x = static_cast<int>((r.x1 + r.x2) / 2 * ux);
+    const int y = static_cast<int>(std::lround(r.y1 * uy));
+    int righe = 0;
+    for (int dy = -6; dy <= 6; ++dy) righe += tavolo.pixelColor(x, y + dy) == r.colore;
+    EXPECT_EQ(righe, 5);
+  }
 }
 
 TEST(Layout, ResizeStretchesControlsWithTheWindow) {
