@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QMainWindow>
+#include <QWindow>
 #include <QtTest/QTest>
 #include <fstream>
 #include <sstream>
@@ -73,7 +75,15 @@ Tavolo::Tavolo(const Impostazioni& imp) : caso(imp.seme) {
 
 Tavolo::~Tavolo() { g.reset(); }
 
-void Tavolo::carica() { g->carica_e_mostra(); }
+void Tavolo::carica() {
+  g->carica_e_mostra();
+  // The server's expose of the new window paints it outside the paced frames;
+  // on a busy machine it can come late, in the middle of a test's first glide.
+  // Take it here, before any test looks at the paints.
+  QWindow* finestra = g->form.window()->windowHandle();
+  if (!QTest::qWaitForWindowExposed(finestra)) ADD_FAILURE() << "the table was never exposed";
+  QCoreApplication::processEvents();
+}
 
 void Tavolo::misura_tavolo() {
   GameState& st = g->s;
