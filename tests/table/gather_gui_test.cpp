@@ -23,6 +23,8 @@ namespace {
 using prova::Tavolo;
 
 constexpr int kPassi = 600;
+// Where a gathered card is put away, off the 800 x 600 table.
+constexpr double kFuori = 1500;
 
 struct Evento {
   uint8_t carta;
@@ -71,7 +73,7 @@ class Gather : public prova::TavoloMisurato {
           }));
     }
   }
-  bool parcheggiato(const Evento& e) const { return e.x == kParcheggioPresa; }
+  bool parcheggiato(const Evento& e) const { return e.x == kFuori; }
 
   prova::ContaPassi passi;
   std::vector<std::unique_ptr<prova::Osservatore>> osservatori;
@@ -161,8 +163,8 @@ TEST_F(Gather, GlidesInSortedOrderIntoTheWinnersSlotAndCarriesTheWinnersCardAway
 
     for (uint8_t p = 1; p <= 4; ++p) {
       const tk::Picture& f = t.g->carta[c.per_posto[p]];
-      EXPECT_DOUBLE_EQ(f.left(), kParcheggioPresa);
-      EXPECT_DOUBLE_EQ(f.top(), kParcheggioPresa);
+      EXPECT_DOUBLE_EQ(f.left(), kFuori);
+      EXPECT_DOUBLE_EQ(f.top(), kFuori);
       EXPECT_NEAR(f.width(), w, 1e-9);
     }
     // The template lent its slot for the picture itself, not a copy.
@@ -248,8 +250,7 @@ TEST_F(Gather, EachGlideTakesItsTimeFromTheClockAndIsPaintedOnItsWay) {
     int64_t ultima_pittura = -1;
     // The instants at either end belong to the glide before or after, too.
     for (const Visto& v : visti) {
-      if (v.carta != sc.carta || v.us <= inizio || v.us >= fine || v.x == kParcheggioPresa)
-        continue;
+      if (v.carta != sc.carta || v.us <= inizio || v.us >= fine || v.x == kFuori) continue;
       if (v.tipo == QEvent::Paint) {
         const bool tra = std::hypot(v.x - sc.da.x(), v.y - sc.da.y()) > 1 &&
                          std::hypot(v.x - sc.a.x(), v.y - sc.a.y()) > 1;
@@ -317,7 +318,7 @@ TEST_F(Gather, AMenuCommandActsAtOnceInTheMiddleOfAGlide) {
   EXPECT_LT(a_meta, 0.6) << "New Game was chosen with the card half way";
   EXPECT_TRUE(s.nuova_partita);
   EXPECT_EQ(t.rt.adesso_us() - prima, 2 * 1'525'000 + 6 * 249'583) << "the glide went on";
-  for (uint8_t c : {13, 5, 8, 10}) EXPECT_DOUBLE_EQ(t.g->carta[c].left(), kParcheggioPresa);
+  for (uint8_t c : {13, 5, 8, 10}) EXPECT_DOUBLE_EQ(t.g->carta[c].left(), kFuori);
 }
 
 TEST_F(Gather, AHandlerThatPausesInTheMiddleOfAGlideHoldsItThenTheGlideCatchesUp) {
@@ -347,7 +348,7 @@ TEST_F(Gather, AHandlerThatPausesInTheMiddleOfAGlideHoldsItThenTheGlideCatchesUp
   // The passes overdue by then come at once: the first glide ends there, and
   // the rest keep their times.
   EXPECT_EQ(t.rt.adesso_us() - rilasciata, 5 * 249'583 + 1'525'000);
-  for (uint8_t c : {13, 5, 8, 10}) EXPECT_DOUBLE_EQ(t.g->carta[c].left(), kParcheggioPresa);
+  for (uint8_t c : {13, 5, 8, 10}) EXPECT_DOUBLE_EQ(t.g->carta[c].left(), kFuori);
   EXPECT_EQ(s.carta_sollevata, 0);
 }
 
@@ -381,7 +382,7 @@ TEST_F(Gather, AnOpenRulesPanelHoldsTheGatheringUntilItIsClosed) {
   EXPECT_EQ(chiamate, 1);
   // Each glide takes 599/600 of 250 ms from its first pass to its last.
   EXPECT_EQ(t.rt.adesso_us() - prima, 2 * 1'525'000 + 6 * 249'583) << "two pauses, six glides";
-  for (uint8_t c : {5, 3, 8, 1}) EXPECT_DOUBLE_EQ(t.g->carta[c].left(), kParcheggioPresa);
+  for (uint8_t c : {5, 3, 8, 1}) EXPECT_DOUBLE_EQ(t.g->carta[c].left(), kFuori);
 }
 
 // Quit is chosen through the event queue once the first card is a quarter of
