@@ -174,6 +174,30 @@ TEST_F(Gather, GlidesInSortedOrderIntoTheWinnersSlotAndCarriesTheWinnersCardAway
   }
 }
 
+// The trick slides beneath the winner's card: each card reaching the slot is
+// covered by it, also when the winner's card lay behind them all before.
+TEST_F(Gather, TheOtherCardsGlideBeneathTheWinnersCard) {
+  presa({0, 13, 5, 8, 10}, 4, {0, 13, 10, 8, 5});  // seat 4's card went back last
+  const uint8_t W = 10;
+  const QPointF G = posto(4);
+  const tk::Form& f = t.g->form;
+  const QPoint centro(static_cast<int>(std::lround((G.x() + w / 2) * f.pixelPerUnitaX())),
+                      static_cast<int>(std::lround((G.y() + h / 2) * f.pixelPerUnitaY())));
+  std::set<uint8_t> arrivate;
+  for (uint8_t c : {13, 8, 5}) {
+    osservatori.push_back(
+        std::make_unique<prova::Osservatore>(t.g->carta[c].widget(), [&, c](QEvent::Type tipo) {
+          const tk::Picture& p = t.g->carta[c];
+          if (tipo != QEvent::Move || std::hypot(p.left() - G.x(), p.top() - G.y()) > 1) return;
+          arrivate.insert(c);
+          EXPECT_EQ(f.table()->childAt(centro), t.g->carta[W].widget()) << "card " << int(c);
+        }));
+  }
+  t.g->muovo_carte_prese();
+  osservatori.clear();
+  EXPECT_EQ(arrivate, (std::set<uint8_t>{5, 8, 13}));
+}
+
 TEST_F(Gather, EachGlideTakesItsTimeFromTheClockAndIsPaintedOnItsWay) {
   // Seat 4 wins: card 13 glides first, then the winner's own card 10 (which
   // stays put), then 8 and 5; then the carry of card 10 to the left.
