@@ -20,6 +20,9 @@ namespace {
 using prova::Copione;
 using prova::Tavolo;
 
+// The card sound, the first stretch of the effects recording.
+const media::WavePlayer::Tratto kTrattoCarta{0, 160};
+
 // Denari 3, 7, 9; Coppe Ace, 5, Knave; Bastoni 2, 6; Spade 4, King.
 constexpr std::array<uint8_t, 11> kMano = {0, 3, 7, 9, 11, 15, 18, 22, 26, 34, 40};
 
@@ -88,6 +91,8 @@ TEST_F(CardInput, FollowSuitAcceptsOrRefusesWithTheLedSuitsName) {
     s.posto_scelto = 0;
     const auto mano_prima = s.carte_giocatore[1];
     const size_t messaggi_prima = t.rt.messaggi().size();
+    const auto& suoni = t.g->MMCw.richieste();
+    const size_t suoni_prima = suoni.size();
 
     t.clic(t.g->carta[c.cliccata]);
 
@@ -100,7 +105,11 @@ TEST_F(CardInput, FollowSuitAcceptsOrRefusesWithTheLedSuitsName) {
       EXPECT_EQ(s.carte_giocatore[1][posto], c.cliccata + kGiocata);
       EXPECT_EQ(t.g->carta[c.cliccata].tag(), "");
       EXPECT_EQ(t.rt.messaggi().size(), messaggi_prima);
+      // The card sound, and no other, as the card leaves the hand.
+      EXPECT_EQ(std::vector<media::WavePlayer::Tratto>(suoni.begin() + suoni_prima, suoni.end()),
+                std::vector<media::WavePlayer::Tratto>{kTrattoCarta});
     } else {
+      EXPECT_EQ(suoni.size(), suoni_prima) << "a refusal makes no card sound";
       EXPECT_EQ(s.carta_giocata, 0);
       EXPECT_EQ(s.carte_giocatore[1], mano_prima);
       EXPECT_EQ(t.g->carta[c.cliccata].tag(), "jolly");
