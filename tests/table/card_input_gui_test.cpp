@@ -3,8 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QMainWindow>
+#include <QMessageBox>
 #include <QStyleHints>
 #include <QWidget>
 #include <vector>
@@ -17,6 +19,9 @@ namespace {
 
 using prova::Copione;
 using prova::Tavolo;
+
+// The card sound, the first stretch of the effects recording.
+const media::WavePlayer::Tratto kTrattoCarta{0, 160};
 
 // Denari 3, 7, 9; Coppe Ace, 5, Knave; Bastoni 2, 6; Spade 4, King.
 constexpr std::array<uint8_t, 11> kMano = {0, 3, 7, 9, 11, 15, 18, 22, 26, 34, 40};
@@ -86,6 +91,8 @@ TEST_F(CardInput, FollowSuitAcceptsOrRefusesWithTheLedSuitsName) {
     s.posto_scelto = 0;
     const auto mano_prima = s.carte_giocatore[1];
     const size_t messaggi_prima = t.rt.messaggi().size();
+    const auto& suoni = t.g->MMCw.richieste();
+    const size_t suoni_prima = suoni.size();
 
     t.clic(t.g->carta[c.cliccata]);
 
@@ -98,7 +105,11 @@ TEST_F(CardInput, FollowSuitAcceptsOrRefusesWithTheLedSuitsName) {
       EXPECT_EQ(s.carte_giocatore[1][posto], c.cliccata + kGiocata);
       EXPECT_EQ(t.g->carta[c.cliccata].tag(), "");
       EXPECT_EQ(t.rt.messaggi().size(), messaggi_prima);
+      // The card sound, and no other, as the card leaves the hand.
+      EXPECT_EQ(std::vector<media::WavePlayer::Tratto>(suoni.begin() + suoni_prima, suoni.end()),
+                std::vector<media::WavePlayer::Tratto>{kTrattoCarta});
     } else {
+      EXPECT_EQ(suoni.size(), suoni_prima) << "a refusal makes no card sound";
       EXPECT_EQ(s.carta_giocata, 0);
       EXPECT_EQ(s.carte_giocatore[1], mano_prima);
       EXPECT_EQ(t.g->carta[c.cliccata].tag(), "jolly");
@@ -108,6 +119,24 @@ TEST_F(CardInput, FollowSuitAcceptsOrRefusesWithTheLedSuitsName) {
     // The card is moved by the table, not by the click.
     EXPECT_DOUBLE_EQ(t.g->carta[c.cliccata].top(), t.g->carta[kMano[1]].top());
   }
+}
+
+// The refusal is a plain OK box under the program's own title.
+TEST_F(CardInput, TheRefusalBoxHasTheProgramsTitleAndOnlyAnOKButton) {
+  std::vector<std::string> titoli;
+  t.rt.su_messaggio = [&](const std::string& titolo, const std::string&) {
+    titoli.push_back(titolo);
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->windowTitle().toStdString(), titolo);
+    EXPECT_EQ(box->icon(), QMessageBox::NoIcon);
+    EXPECT_EQ(box->standardButtons(), QMessageBox::Ok);
+  };
+  s.primo_di_mano = 2;
+  s.carte_in_tavola[2] = 12;  // Coppe led; the user holds Coppe
+  t.clic(t.g->carta[7]);
+  EXPECT_EQ(titoli, std::vector<std::string>{"Borlanda"});
+  EXPECT_EQ(t.rt.messaggi(), std::vector<std::string>{"You have Coppe"});
 }
 
 TEST_F(CardInput, ClicksThatMayNotPlayAreIgnoredSilently) {
@@ -265,6 +294,19 @@ TEST_F(SignalChoice, RightPressOpensTheListBesideTheCardAndAChoiceStoresTheSigna
   prova::scegli_voce(t, kStriscio);
   EXPECT_EQ(s.segnale[1], kBusso);
   EXPECT_EQ(s.stato_lista, kListaScelta);
+}
+
+// The item the user reads is the signal stored: the row is the code.
+TEST_F(SignalChoice, TheListNamesTheFourSignalsInTheOrderOfTheirCodes) {
+  const auto* lista = qobject_cast<QListWidget*>(t.g->List1->widget());
+  ASSERT_NE(lista, nullptr);
+  std::vector<std::string> voci;
+  for (int i = 0; i < lista->count(); ++i) voci.push_back(lista->item(i)->text().toStdString());
+  EXPECT_EQ(voci, (std::vector<std::string>{"None", "Volo", "Busso", "Striscio"}));
+  EXPECT_EQ(kNessuno, 0);
+  EXPECT_EQ(kVolo, 1);
+  EXPECT_EQ(kBusso, 2);
+  EXPECT_EQ(kStriscio, 3);
 }
 
 TEST_F(SignalChoice, ABussoOnAThreeIsStoredButNotShownAndTheHalfPauseFollows) {

@@ -23,6 +23,8 @@ namespace {
 using prova::Tavolo;
 
 constexpr int kPassi = 600;
+// Where a gathered card is put away, off the 800 x 600 table.
+constexpr double kFuori = 1500;
 
 struct Evento {
   uint8_t carta;
@@ -71,7 +73,7 @@ class Gather : public prova::TavoloMisurato {
           }));
     }
   }
-  bool parcheggiato(const Evento& e) const { return e.x == kParcheggioPresa; }
+  bool parcheggiato(const Evento& e) const { return e.x == kFuori; }
 
   prova::ContaPassi passi;
   std::vector<std::unique_ptr<prova::Osservatore>> osservatori;
@@ -161,8 +163,8 @@ TEST_F(Gather, GlidesInSortedOrderIntoTheWinnersSlotAndCarriesTheWinnersCardAway
 
     for (uint8_t p = 1; p <= 4; ++p) {
       const tk::Picture& f = t.g->carta[c.per_posto[p]];
-      EXPECT_DOUBLE_EQ(f.left(), kParcheggioPresa);
-      EXPECT_DOUBLE_EQ(f.top(), kParcheggioPresa);
+      EXPECT_DOUBLE_EQ(f.left(), kFuori);
+      EXPECT_DOUBLE_EQ(f.top(), kFuori);
       EXPECT_NEAR(f.width(), w, 1e-9);
     }
     // The template lent its slot for the picture itself, not a copy.
@@ -170,6 +172,30 @@ TEST_F(Gather, GlidesInSortedOrderIntoTheWinnersSlotAndCarriesTheWinnersCardAway
     EXPECT_EQ(t.g->carta[0].picture(), immagine);
     EXPECT_FALSE(t.g->carta[0].visible());
   }
+}
+
+// The trick slides beneath the winner's card: each card reaching the slot is
+// covered by it, also when the winner's card lay behind them all before.
+TEST_F(Gather, TheOtherCardsGlideBeneathTheWinnersCard) {
+  presa({0, 13, 5, 8, 10}, 4, {0, 13, 10, 8, 5});  // seat 4's card went back last
+  const uint8_t W = 10;
+  const QPointF G = posto(4);
+  const tk::Form& f = t.g->form;
+  const QPoint centro(static_cast<int>(std::lround((G.x() + w / 2) * f.pixelPerUnitaX())),
+                      static_cast<int>(std::lround((G.y() + h / 2) * f.pixelPerUnitaY())));
+  std::set<uint8_t> arrivate;
+  for (uint8_t c : {13, 8, 5}) {
+    osservatori.push_back(
+        std::make_unique<prova::Osservatore>(t.g->carta[c].widget(), [&, c](QEvent::Type tipo) {
+          const tk::Picture& p = t.g->carta[c];
+          if (tipo != QEvent::Move || std::hypot(p.left() - G.x(), p.top() - G.y()) > 1) return;
+          arrivate.insert(c);
+          EXPECT_EQ(f.table()->childAt(centro), t.g->carta[W].widget()) << "card " << int(c);
+        }));
+  }
+  t.g->muovo_carte_prese();
+  osservatori.clear();
+  EXPECT_EQ(arrivate, (std::set<uint8_t>{5, 8, 13}));
 }
 
 TEST_F(Gather, EachGlideTakesItsTimeFromTheClockAndIsPaintedOnItsWay) {
@@ -248,8 +274,7 @@ TEST_F(Gather, EachGlideTakesItsTimeFromTheClockAndIsPaintedOnItsWay) {
     int64_t ultima_pittura = -1;
     // The instants at either end belong to the glide before or after, too.
     for (const Visto& v : visti) {
-      if (v.carta != sc.carta || v.us <= inizio || v.us >= fine || v.x == kParcheggioPresa)
-        continue;
+      if (v.carta != sc.carta || v.us <= inizio || v.us >= fine || v.x == kFuori) continue;
       if (v.tipo == QEvent::Paint) {
         const bool tra = std::hypot(v.x - sc.da.x(), v.y - sc.da.y()) > 1 &&
                          std::hypot(v.x - sc.a.x(), v.y - sc.a.y()) > 1;
@@ -317,7 +342,7 @@ TEST_F(Gather, AMenuCommandActsAtOnceInTheMiddleOfAGlide) {
   EXPECT_LT(a_meta, 0.6) << "New Game was chosen with the card half way";
   EXPECT_TRUE(s.nuova_partita);
   EXPECT_EQ(t.rt.adesso_us() - prima, 2 * 1'525'000 + 6 * 249'583) << "the glide went on";
-  for (uint8_t c : {13, 5, 8, 10}) EXPECT_DOUBLE_EQ(t.g->carta[c].left(), kParcheggioPresa);
+  for (uint8_t c : {13, 5, 8, 10}) EXPECT_DOUBLE_EQ(t.g->carta[c].left(), kFuori);
 }
 
 TEST_F(Gather, AHandlerThatPausesInTheMiddleOfAGlideHoldsItThenTheGlideCatchesUp) {
@@ -347,7 +372,7 @@ TEST_F(Gather, AHandlerThatPausesInTheMiddleOfAGlideHoldsItThenTheGlideCatchesUp
   // The passes overdue by then come at once: the first glide ends there, and
   // the rest keep their times.
   EXPECT_EQ(t.rt.adesso_us() - rilasciata, 5 * 249'583 + 1'525'000);
-  for (uint8_t c : {13, 5, 8, 10}) EXPECT_DOUBLE_EQ(t.g->carta[c].left(), kParcheggioPresa);
+  for (uint8_t c : {13, 5, 8, 10}) EXPECT_DOUBLE_EQ(t.g->carta[c].left(), kFuori);
   EXPECT_EQ(s.carta_sollevata, 0);
 }
 
@@ -381,7 +406,7 @@ TEST_F(Gather, AnOpenRulesPanelHoldsTheGatheringUntilItIsClosed) {
   EXPECT_EQ(chiamate, 1);
   // Each glide takes 599/600 of 250 ms from its first pass to its last.
   EXPECT_EQ(t.rt.adesso_us() - prima, 2 * 1'525'000 + 6 * 249'583) << "two pauses, six glides";
-  for (uint8_t c : {5, 3, 8, 1}) EXPECT_DOUBLE_EQ(t.g->carta[c].left(), kParcheggioPresa);
+  for (uint8_t c : {5, 3, 8, 1}) EXPECT_DOUBLE_EQ(t.g->carta[c].left(), kFuori);
 }
 
 // Quit is chosen through the event queue once the first card is a quarter of

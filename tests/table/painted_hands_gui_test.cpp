@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <set>
 
 #include "tests/table/motion_support.h"
@@ -70,6 +71,41 @@ TEST_F(PaintedHands, RowsShowBacksOnlyForHeldSlotsAndGapsWhereNeighboursArePlaye
       ridipingi(p);
       EXPECT_EQ(t.g->form.superficie(), prima);
     }
+  }
+}
+
+// With every card played only the cleared box shows: the table green from
+// corner to corner, inclusive, and nothing a pixel beyond.
+TEST_F(PaintedHands, TheClearedBoxReachesExactlyItsTwoCorners) {
+  struct Caso {
+    uint8_t seat;
+    QPointF angolo1, angolo2;
+  };
+  const double X2 = 800 - h - 5, Y0 = 300 - 2.6 * w;
+  const Caso casi[] = {
+      {2, {X2, Y0}, {X2 + h + 1, Y0 + 5.5 * w + 1}},
+      {3, {400 - 2.8 * w, 25}, {400 + 2.7 * w, h + 26}},
+      {4, {5, Y0}, {5 + h + 1, Y0 + 5.5 * w + 1}},
+  };
+  const tk::Form& f = t.g->form;
+  auto pixel = [&](QPointF p) {
+    return QPoint(static_cast<int>(std::lround(p.x() * f.pixelPerUnitaX())),
+                  static_cast<int>(std::lround(p.y() * f.pixelPerUnitaY())));
+  };
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(testing::Message() << "seat " << int(c.seat));
+    for (int i = 1; i <= kCarteInMano; ++i)
+      s.carte_giocatore[c.seat][i] = static_cast<uint8_t>(i + kGiocata);
+    t.g->form.boxFilled(0, 0, 800, 600, kBianco);
+    ridipingi(c.seat);
+    const QImage& im = f.superficie();
+    auto verde = [&](QPoint p) { return prova::verde_tavolo(im.pixelColor(p)); };
+    const QPoint a = pixel(c.angolo1), b = pixel(c.angolo2);
+    EXPECT_TRUE(verde(a) && verde(b) && verde(QPoint(a.x(), b.y())) && verde(QPoint(b.x(), a.y())));
+    EXPECT_FALSE(verde(a - QPoint(1, 0)));
+    EXPECT_FALSE(verde(a - QPoint(0, 1)));
+    EXPECT_FALSE(verde(b + QPoint(1, 0)));
+    EXPECT_FALSE(verde(b + QPoint(0, 1)));
   }
 }
 

@@ -128,13 +128,31 @@ TEST(Panels, InfoShowsTheAboutPanelOverACard) {
   EXPECT_EQ(w, g.Text4->widget());
 }
 
+// In the running game, at the dealer draw: each panel shows whole inside the
+// table, in front of everything at its middle, with its own text.
 TEST(Panels, PanelsOnScreen) {
   Tavolo t;
   t.carica();
   t.gioca_finche([&] { return t.s().fase == kFaseScelta && !t.rt.timer_in_corso(); });
-  t.g->menu_about->scegli();
+  frmGioco& g = *t.g;
+  auto in_vista = [&](tk::TextBox& b, const std::string& testo) {
+    QWidget* w = b.widget();
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_TRUE(g.form.table()->rect().contains(w->geometry()));
+    QWidget* davanti = g.form.table()->childAt(w->geometry().center());
+    while (davanti && davanti->parentWidget() != g.form.table()) davanti = davanti->parentWidget();
+    EXPECT_EQ(davanti, w);
+    EXPECT_EQ(b.text(), testo);
+    EXPECT_FALSE(testo.empty());
+  };
+  g.menu_about->scegli();
+  in_vista(*g.Text4, testo_informazioni());
+  EXPECT_FALSE(g.Text2->visible());
   t.foto("panel_about");
-  t.g->menu_rules->scegli();
+  g.menu_rules->scegli();
+  in_vista(*g.Text2, testo_regole());
+  EXPECT_TRUE(g.Text4->visible());
+  EXPECT_EQ(sopra(g), kRegole) << "the rules over the about panel";
   t.foto("panel_rules_over_about");
 }
 

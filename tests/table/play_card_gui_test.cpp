@@ -118,6 +118,26 @@ TEST_F(PlayCard, AComputerCardWithoutSignalGoesStraightThroughAndItsHandIsRepain
   EXPECT_TRUE(prova::verde_tavolo(prova::colore_a(t, cx, h + 25.5)));
 }
 
+// A computer seat's card is heard as it reaches the table: the card sound, once.
+// The user's card was heard at the click that played it, so it is silent here.
+TEST_F(PlayCard, AComputerSeatsCardSoundsTheCardEffectAndTheUsersNone) {
+  using Tratto = media::WavePlayer::Tratto;
+  const Tratto kCarta{0, 160};
+  ASSERT_TRUE(t.g->menu_card_rustle[1].checked());
+  const auto& suoni = t.g->MMCw.richieste();
+  struct Caso {
+    uint8_t seat, carta;
+  };
+  for (const auto [seat, carta] : {Caso{2, 13}, Caso{3, 24}, Caso{4, 35}, Caso{1, 5}}) {
+    SCOPED_TRACE(testing::Message() << "seat " << int(seat));
+    gioca(seat, carta, 2, kNessuno);
+    const size_t prima = suoni.size();
+    t.g->muovo_carta_da_giocare();
+    const std::vector<Tratto> sentiti(suoni.begin() + prima, suoni.end());
+    EXPECT_EQ(sentiti, seat == 1 ? std::vector<Tratto>{} : std::vector<Tratto>{kCarta});
+  }
+}
+
 TEST_F(PlayCard, TheUserIsAskedForASignalOnlyWhenLeadingTricksOneToNine) {
   struct Caso {
     const char* cosa;

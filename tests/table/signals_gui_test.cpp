@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
 
 #include "tests/table/motion_support.h"
 
@@ -130,6 +133,60 @@ TEST_F(Signals, BussoKnocksTwiceAndComesBack) {
   }
 }
 
+// What a signal sounds like, in order: each effect asked for and each paced
+// pause as it ends, in ms.
+std::vector<std::string> suoni_e_pause(prova::Tavolo& t, const std::function<void()>& segnale) {
+  const auto& richieste = t.g->MMCw.richieste();
+  const auto& tempi = t.s().tempi_suoni;
+  std::vector<std::string> v;
+  size_t visti = richieste.size();
+  auto nuovi = [&] {
+    for (; visti < richieste.size(); ++visti) {
+      std::string effetto = "?";
+      for (size_t n = 0; n + 1 < tempi.size(); ++n)
+        if (richieste[visti] == media::WavePlayer::Tratto{tempi[n], tempi[n + 1]})
+          effetto = std::to_string(n);
+      v.push_back("effect " + effetto);
+    }
+  };
+  t.g->Timer1->on_tick([&] {
+    nuovi();
+    v.push_back("pause " + std::to_string(t.g->Timer1->interval()));
+    t.g->Timer1_Timer();
+  });
+  segnale();
+  nuovi();
+  t.g->Timer1->on_tick([&t] { t.g->Timer1_Timer(); });
+  return v;
+}
+
+// Volo sounds effect 1, Busso knocks effect 2 twice with a quarter unit
+// between the knocks, Striscio sounds effect 3; each closes with one unit.
+TEST_F(Signals, EachSignalSoundsItsOwnEffectAndItsPausesFollowThePlayRate) {
+  using V = std::vector<std::string>;
+  struct Caso {
+    uint8_t seat, segnale;
+    float fattore;
+    V atteso;
+  };
+  const Caso casi[] = {
+      {1, kVolo, 20, {"effect 1", "pause 1525"}},
+      {2, kVolo, 20, {"effect 1", "pause 1525"}},
+      {3, kStriscio, 20, {"effect 3", "pause 1525"}},
+      {4, kBusso, 10, {"effect 2", "pause 762", "effect 2", "pause 3050"}},
+      {2, kBusso, 20, {"effect 2", "pause 381", "effect 2", "pause 1525"}},
+      {1, kBusso, 30, {"effect 2", "pause 254", "effect 2", "pause 1016"}},
+  };
+  ASSERT_TRUE(t.g->menu_card_rustle[1].checked());
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(testing::Message() << "seat " << int(c.seat) << ", signal " << int(c.segnale)
+                                    << ", rate " << c.fattore / 10);
+    s.fattore_velocita = c.fattore;
+    prepara(c.seat, c.segnale);
+    EXPECT_EQ(suoni_e_pause(t, [&] { esegui(c.segnale); }), c.atteso);
+  }
+}
+
 TEST_F(Signals, GatesDeclineSilentlyWithoutMotionOrPause) {
   struct Caso {
     const char* cosa;
@@ -155,11 +212,13 @@ TEST_F(Signals, GatesDeclineSilentlyWithoutMotionOrPause) {
     s.chiamata_tutti = c.chiamata;
     s.primo_di_mano = c.primo;
     s.carte_giocate = c.carte_giocate;
+    const size_t suoni_prima = t.g->MMCw.richieste().size();
     esegui(c.segnale);
     if (c.mostrato) {
       EXPECT_GT(scatti_eo + scatti_ns, 0);
       EXPECT_GE(durata, kUnitaMs);
     } else {
+      EXPECT_EQ(t.g->MMCw.richieste().size(), suoni_prima) << "silent";
       EXPECT_EQ(scatti_eo + scatti_ns, 0);
       EXPECT_EQ(durata, 0);
       EXPECT_DOUBLE_EQ(carta().left(), kX0);

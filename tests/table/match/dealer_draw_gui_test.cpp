@@ -18,6 +18,9 @@ namespace {
 using prova::kMs1;
 using prova::Tavolo;
 
+// Off the 800 x 600 table: where every card waits, and where a tied set goes.
+constexpr double kFuori = 2500, kFuoriPresa = 1500;
+
 using Tratto = media::WavePlayer::Tratto;
 const Tratto kSuonoCarta{0, 160}, kSuonoPareggio{3180, 4000};
 
@@ -123,7 +126,7 @@ TEST_P(DrawOutcome, HighestFaceValueDealsAndATieAtTheTopDrawsAgain) {
   t.rt.utente = [&] {
     if (estratte.size() == 4 && pareggi > 0) {
       for (int k = 1; k <= 4; ++k)
-        EXPECT_TRUE(parcheggiata(s.mazzo[k], kParcheggioPresa)) << "the tied set is put away";
+        EXPECT_TRUE(parcheggiata(s.mazzo[k], kFuoriPresa)) << "the tied set is put away";
     }
     if (estratte.size() == 1) {
       EXPECT_FALSE(t.g->personalize_players->enabled()) << "closed at the first card";
@@ -152,7 +155,7 @@ TEST_P(DrawOutcome, HighestFaceValueDealsAndATieAtTheTopDrawsAgain) {
   EXPECT_EQ(t.rt.messaggi().size(), pareggi);
   EXPECT_EQ(quanti(kSuonoPareggio), static_cast<long>(pareggi));
   EXPECT_EQ(quanti(kSuonoCarta), static_cast<long>(c.clic));
-  for (int i = 1; i <= kCarte; ++i) EXPECT_TRUE(parcheggiata(i, kParcheggio)) << i;
+  for (int i = 1; i <= kCarte; ++i) EXPECT_TRUE(parcheggiata(i, kFuori)) << i;
   EXPECT_FALSE(t.g->menu_NewGame->enabled());
   EXPECT_FALSE(t.g->menu_continue->enabled());
   EXPECT_FALSE(t.g->personalize_players->enabled());
@@ -160,7 +163,7 @@ TEST_P(DrawOutcome, HighestFaceValueDealsAndATieAtTheTopDrawsAgain) {
   // The deck still shows until the deal, but the draw is over.
   t.clic(*t.g->dorsov);
   EXPECT_EQ(s.carta_giocata, estratte.back().carta);
-  EXPECT_TRUE(parcheggiata(s.carta_giocata, kParcheggio));
+  EXPECT_TRUE(parcheggiata(s.carta_giocata, kFuori));
 }
 
 INSTANTIATE_TEST_SUITE_P(DealerDraw, DrawOutcome,
@@ -175,6 +178,14 @@ INSTANTIATE_TEST_SUITE_P(DealerDraw, DrawOutcome,
                              // King, 5, King, 2, then 4, 6, 7, Knave.
                              Caso{"TwoKingsDrawAgain", {10, 15, 30, 32, 4, 16, 27, 38}, 8, 1}),
                          [](const auto& info) { return std::string(info.param.nome); });
+
+// The face-down deck the user clicks stands in the middle of the table.
+TEST_F(DealerDraw, TheDeckStandsCentredOnTheTable) {
+  const tk::Picture& mazzo = *t.g->dorsov;
+  EXPECT_TRUE(mazzo.visible());
+  EXPECT_DOUBLE_EQ(mazzo.left(), 400 - s.larg_carta / 2);
+  EXPECT_DOUBLE_EQ(mazzo.top(), 300 - s.alt_carta / 2);
+}
 
 // Ten tied sets: the draw ends after the fortieth card with no dealer.
 TEST_F(DealerDraw, FortyCardsWithoutADealer) {
@@ -194,7 +205,7 @@ TEST_F(DealerDraw, FortyCardsWithoutADealer) {
   EXPECT_EQ(s.cartaro, 0);
   EXPECT_EQ(s.fase, "");
   EXPECT_EQ(pause, 0) << "no closing pause";
-  for (int i = 1; i <= kCarte; ++i) EXPECT_TRUE(parcheggiata(i, kParcheggioPresa)) << i;
+  for (int i = 1; i <= kCarte; ++i) EXPECT_TRUE(parcheggiata(i, kFuoriPresa)) << i;
 
   t.clic(*t.g->dorsov);
   EXPECT_EQ(s.carta_giocata, 0) << "a later click does nothing";
@@ -217,7 +228,7 @@ TEST_F(DealerDraw, RestartsAfterTheNamesDialog) {
       chiuso = true;
       t.clic(*t.g->dorsov);
       EXPECT_EQ(s.carta_giocata, 0) << "the deck is ignored while the dialog is open";
-      EXPECT_TRUE(parcheggiata(s.mazzo[1], kParcheggio));
+      EXPECT_TRUE(parcheggiata(s.mazzo[1], kFuori));
       t.g->TxtPlayer[3].setText("Mate");
       t.g->CMDNames->premi();
       EXPECT_EQ(s.fase, kFaseSceltaRiparte);
@@ -247,7 +258,7 @@ TEST_F(DealerDraw, RepeatTheLastHandEndsTheDrawAtOnce) {
   s.cartaro = 3;
   s.giocatore = 2;
   t.g->menu_replay->setChecked(true);
-  for (int i = 1; i <= kCarte; ++i) t.g->carta[i].move(kParcheggioPresa, kParcheggioPresa);
+  for (int i = 1; i <= kCarte; ++i) t.g->carta[i].move(kFuoriPresa, kFuoriPresa);
   std::vector<int> pause;
   prova::osserva_pause(t, [&](int ms) { pause.push_back(ms); });
   t.rt.utente = [&] { return clicca_il_mazzo(); };
@@ -261,7 +272,7 @@ TEST_F(DealerDraw, RepeatTheLastHandEndsTheDrawAtOnce) {
   EXPECT_EQ(pause, std::vector<int>{kMs1});
   EXPECT_EQ(s.fase, "");
   EXPECT_EQ(s.blocco_mouse, kBloccato);
-  for (int i = 1; i <= kCarte; ++i) EXPECT_TRUE(parcheggiata(i, kParcheggio)) << i;
+  for (int i = 1; i <= kCarte; ++i) EXPECT_TRUE(parcheggiata(i, kFuori)) << i;
   EXPECT_TRUE(t.g->personalize_players->enabled()) << "no card was drawn";
   EXPECT_FALSE(t.g->menu_NewGame->enabled());
   EXPECT_FALSE(t.g->menu_continue->enabled());

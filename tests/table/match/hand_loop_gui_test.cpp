@@ -166,6 +166,16 @@ TEST_F(HandLoop, TurnsPausesBoxesAndNamesThroughAWholeHand) {
   t.g->risultato();
   EXPECT_EQ(s.punti_prese[1].intero() + s.punti_prese[2].intero(), 10);
   EXPECT_EQ(s.punti_noi[1].intero() + s.punti_loro[1].intero(), 10 + 1 + 9);
+  // This deal, played this way, gives each couple its own points: couple 1
+  // one card point and its 6 declared; couple 2 nine card points, the last
+  // trick (seat 4) and its 3 declared.
+  EXPECT_EQ(s.giocatore, 4);
+  EXPECT_EQ(s.punti_prese[1].intero(), 1);
+  EXPECT_EQ(s.punti_prese[2].intero(), 9);
+  EXPECT_EQ(s.punti_noi[1].intero(), 1 + 6);
+  EXPECT_EQ(s.punti_loro[1].intero(), 9 + 1 + 3);
+  EXPECT_EQ(s.totali[1], 7);
+  EXPECT_EQ(s.totali[2], 13);
   t.foto("hand_score_sheet");
 }
 

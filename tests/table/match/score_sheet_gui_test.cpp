@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -146,6 +147,45 @@ TEST_F(ScoreSheet, ThirdHandListsTheEarlierHandsAboveTheCurrentOne) {
   attese.push_back({"Total   =  17", kNoi, y + lh + 2, 10, kNero});
   attese.push_back({"Total   =  18", kLoro, y + lh + 2, 10, kNero});
   confronta(attese);
+}
+
+// The sheet's paper and rules, read from the pixels where the table draws its
+// grid points.
+TEST_F(ScoreSheet, ALightGreenSheetInABlackAndARedOutlineWithItsRules) {
+  s.mano = 1;
+  s.giocatore = 1;
+  t.g->risultato();
+  const tk::Form& f = t.g->form;
+  auto px = [&](double x, double y) {
+    return f.superficie().pixelColor(static_cast<int>(std::lround(x * f.pixelPerUnitaX())),
+                                     static_cast<int>(std::lround(y * f.pixelPerUnitaY())));
+  };
+  const QColor verde_chiaro = tk::bgr(0xC0FFC0), nero = tk::bgr(0), rosso = tk::bgr(0x0000C0);
+  ASSERT_EQ(rosso, QColor(0xC0, 0, 0));
+  ASSERT_EQ(verde_chiaro, QColor(0xC0, 0xFF, 0xC0));
+  const double x1 = x0 + 570, y1 = y0 + 500, mx = x0 + 285, my = y0 + 400;
+  struct Punto {
+    const char* dove;
+    double x, y;
+    QColor colore;
+  };
+  const Punto punti[] = {
+      {"paper, lower left", x0 + 20, y1 - 20, verde_chiaro},
+      {"paper, middle", mx, my, verde_chiaro},
+      {"paper, upper right", x1 - 5, y0 + 5, verde_chiaro},
+      {"outline, left", x0, my, nero},
+      {"outline, right", x1, my, nero},
+      {"outline, top", mx, y0, nero},
+      {"outline, bottom", mx, y1, nero},
+      {"inner outline, left", x0 + 1, my, rosso},
+      {"inner outline, right", x1 - 1, my, rosso},
+      {"inner outline, top", mx, y0 + 1, rosso},
+      {"inner outline, bottom", mx, y1 - 1, rosso},
+      {"rule under the header", x0 + 20, kPrimaRiga, nero},
+      {"rule above the totals", x0 + 20, kPrimaRiga + riga(), rosso},
+      {"the table outside", x0 - 3, my, tk::bgr(kVerdeTavolo)},
+  };
+  for (const Punto& p : punti) EXPECT_EQ(px(p.x, p.y).name(), p.colore.name()) << p.dove;
 }
 
 // The last trick's point and its mark go to the couple of the seat that won it.
