@@ -79,6 +79,8 @@ const CasoUscita kUscite[] = {
   {"SingleThreeMaster",            3, {B(3), D(4)},                           {Carte{B(1)}, {}, {B(2)}, {}},               0, 0,  B(3),     Vo,  3, 0},
   {"SingleTwoMaster",              2, {B(2), B(7), D(4)},                     {Carte{B(1)}, {}, {B(3)}, {}},               0, 0,  B(2),     St, 3, 0},
   {"SingleTwoThreeBySeat4",        2, {B(2), B(7), D(4)},                     {Carte{B(1)}, {}, {}, {B(3)}},               0, 0,  D(4),     No,  5, 0},
+  {"SingleAceThreeStillOut",       4, {C(1), C(5), D(4)},                     {Carte{C(2)}, {}, {}, {}},                   0, 0,  D(4),     No,  5, 0},
+  {"SingleAceTwoStillOut",         4, {C(1), C(5), D(4)},                     {Carte{}, {C(3)}, {}, {}},                   0, 0,  D(4),     No,  5, 0},
   {"NoChargesThrowAway",           4, {C(4), C(kRe), B(7)},                   {},                                          0, 0,  C(4),     No,  5, 0},
   // Return lead after answering a Busso: the high pick of the suit, the mark cleared.
   {"ReturnLead",                   2, {C(kRe), C(5), D(1)},                   {},                                          2, 2,  C(kRe),   St, 2, 0},

@@ -48,6 +48,8 @@ const CasoSeme kSemi[] = {
   {"TwoAndThree",         {D(3), D(2)},                               D(2),      D(2)},
   {"KingAndFour",         {D(kRe), D(4), C(1)},                       D(4),      D(kRe)},
   {"FiguresAndSeven",     {D(kFante), D(kCavallo), D(7)},             D(7),      D(kCavallo)},
+  {"FiveAndFour",         {D(5), D(4), C(1)},                         D(4),      D(5)},
+  {"HorseAndKing",        {D(kCavallo), D(kRe), D(6)},                D(6),      D(kRe)},
 };
 // clang-format on
 
@@ -100,6 +102,11 @@ const CasoScarto kScarti[] = {
   {"PassTwoAllowsTheTwo",      {D(3), D(5), C(2), C(6)},             C(6)},
   // Pass 4 allows the Ace.
   {"PassFourAllowsTheAce",     {D(1), D(5), C(2), C(3), C(6)},       D(5)},
+  // Pass 3 wants neither Ace nor 2, pass 4 neither 2 nor 3: Denari's Ace
+  // and 3 keep it out of both, Coppe's Ace alone is let through at pass 4.
+  {"PassFourSkipsAceAndThree", {D(1), D(3), D(5), C(1), C(6)},       C(6)},
+  // Nothing until pass 5: Denari holds its Ace and 3, Coppe its 2 and 3.
+  {"PassFourWantsNoThree",     {D(1), D(3), D(5), C(2), C(3), C(6)}, C(6)},
   // Pass 5: no Ace; the suit's 2 and 3 may be held.
   {"PassFiveWithoutAce",       {D(1), D(2), D(5), C(2), C(3), C(6)}, C(6)},
   // Passes 6 and 7: no 2, then no 3.
@@ -109,6 +116,7 @@ const CasoScarto kScarti[] = {
   // The suit decides before the value within a pass.
   {"KingOfDenariBeforeFourOfCoppe", {C(4), D(kRe)},                  D(kRe)},
   {"LowestValueWithinTheSuit", {B(kRe), B(kFante), B(7)},            B(7)},
+  {"HorseBeforeKing",          {B(kRe), B(kCavallo)},                 B(kCavallo)},
   // Only Aces, 2s and 3s: a 2 first, then a 3, the Ace last.
   {"OnlyChargesTwoFirst",      {D(1), C(3), S(2)},                   S(2)},
   {"OnlyChargesThreeBeforeAce",{D(3), B(1)},                         D(3)},
@@ -120,16 +128,17 @@ INSTANTIATE_TEST_SUITE_P(Hands, ThrowAway, ::testing::ValuesIn(kScarti),
                          [](const auto& info) { return std::string(info.param.nome); });
 
 // A blank mask with cards still in the hand: the random draw, reseeded
-// before each draw, takes the first drawn card of value 4 or more.
+// before each draw, takes the first drawn card of value 4 or more; the 4
+// itself is taken.
 TEST(ThrowAway, BlankMaskDrawsACardOfFourOrMore) {
   GameState s;
-  dai(s, 2, {D(1), C(2), B(6), S(kRe)}, {D(5)});
+  dai(s, 2, {D(1), C(2), B(6), S(4)}, {D(5)});
   turno(s, 2, 2);
   for (auto& riga : s.mappa_seme[2]) riga.fill(' ');
   CasualeScritto caso({per_posto(1), per_posto(5), per_posto(7), per_posto(2), per_posto(4)});
   Scelgo_una_minore(s, caso);
   EXPECT_EQ(s.posto_scelto, 4);
-  EXPECT_EQ(s.carta_giocata, S(kRe));
+  EXPECT_EQ(s.carta_giocata, S(4));
   EXPECT_EQ(caso.estratti, 5);
   EXPECT_EQ(caso.riseminati, 5);
 }

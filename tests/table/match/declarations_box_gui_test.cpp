@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QImage>
+#include <QWidget>
 #include <string>
 
 #include "tests/table/match/hand_support.h"
@@ -74,6 +76,10 @@ TEST_F(DeclarationsBox, PlaceAndEntriesForEachSeat) {
     EXPECT_NEAR(box.top(), y, 1e-4);
     EXPECT_TRUE(box.visible());
     EXPECT_EQ(box.text(), c.testo);
+    // The light green of the box, seen in its lower right corner, clear of
+    // the text.
+    const QImage im = box.widget()->grab().toImage();
+    EXPECT_EQ(im.pixelColor(im.width() - 6, im.height() - 6), tk::bgr(0xC0FFC0));
   }
   t.foto("declaration_boxes");
 }
