@@ -83,7 +83,7 @@ void veglia() {
   if (g_stato == Stato::Aperto) g_sveglia->start(static_cast<int>(g_veglia.count()));
 }
 
-void posta_veglia() { QMetaObject::invokeMethod(g_postino, &veglia, Qt::QueuedConnection); }
+void posta_veglia() { alla_finestra(&veglia); }
 
 // On the mixer's thread: no mixer call here, only hand-overs.
 void fine_canale_sul_mixer(int) { posta_veglia(); }
@@ -208,6 +208,8 @@ std::vector<uint8_t> carica_registrazione(const std::filesystem::path& file) {
 }
 
 void al_termine_dei_brani(void (*avviso)()) { g_avviso_fine_brano = avviso; }
+
+void alla_finestra(void (*f)()) { QMetaObject::invokeMethod(g_postino, f, Qt::QueuedConnection); }
 
 void prima_del_riposo(const void* chi, std::function<void()> congedo) {
   g_congedi.emplace_back(chi, std::move(congedo));

@@ -50,6 +50,10 @@ std::vector<uint8_t> carica_registrazione(const std::filesystem::path& file);
 // thread when a song is stopped); set by the song player.
 void al_termine_dei_brani(void (*avviso)());
 
+// Runs f later on the window's thread; called from the mixer's callbacks,
+// which come only once the device has opened and made its messenger there.
+void alla_finestra(void (*f)());
+
 // Run on the window's thread just before the device rests, when nothing
 // sounds: each player lets go of what it holds in the mixer. `chi` names the
 // player, for togli_congedo when it goes.

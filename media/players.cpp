@@ -2,8 +2,6 @@
 
 #include <SDL_mixer.h>
 
-#include <QMetaObject>
-#include <QObject>
 #include <algorithm>
 #include <atomic>
 
@@ -114,8 +112,6 @@ namespace {
 // waiting to hear of its end (none when the end is not to be reported).
 const SongPlayer* g_in_riproduzione = nullptr;
 SongPlayer* g_in_ascolto = nullptr;
-// Made on the window's thread; the mixer's thread posts the end of a song to it.
-QObject* g_postino = nullptr;
 // When the last song ended, on the steady clock: stamped on the mixer's thread.
 std::atomic<int64_t> g_fine_brano_ns{0};
 
@@ -128,7 +124,7 @@ int64_t adesso_ns() {
 // On the mixer's thread: no mixer call here, only a hand-over.
 void SongPlayer::fine_sul_mixer() {
   g_fine_brano_ns = adesso_ns();
-  QMetaObject::invokeMethod(g_postino, &SongPlayer::consegna_fine, Qt::QueuedConnection);
+  alla_finestra(&SongPlayer::consegna_fine);
 }
 
 // On the window's thread. Stale notices (a song stopped, or replaced by the
@@ -146,10 +142,7 @@ void SongPlayer::consegna_fine() {
 }
 
 SongPlayer::SongPlayer() : impl_(std::make_unique<Impl>()) {
-  if (!g_postino) {
-    g_postino = new QObject;  // lives as long as the process
-    al_termine_dei_brani(&SongPlayer::fine_sul_mixer);
-  }
+  al_termine_dei_brani(&SongPlayer::fine_sul_mixer);
   // Nothing sounds when the device rests, so an ended song is let go.
   prima_del_riposo(this, [this] {
     if (g_in_riproduzione == this) g_in_riproduzione = nullptr;

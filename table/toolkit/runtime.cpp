@@ -50,6 +50,18 @@ class Finche {
   bool prima_;
 };
 
+// Out of the paced steps for a while (an ordinary wait, a handler, a box):
+// the paints held back go out first, and nothing is held until it ends.
+class FuoriRitmo {
+ public:
+  FuoriRitmo(Fotogrammi& fotogrammi, bool& in_ritmo) : spento_(in_ritmo, false) {
+    fotogrammi.rilascia();
+  }
+
+ private:
+  Finche spento_;
+};
+
 }  // namespace
 
 Runtime::Runtime(Orologio orologio)
@@ -99,15 +111,13 @@ void Runtime::elabora(bool attende) {
 }
 
 void Runtime::pump() {
-  fotogrammi_->rilascia();
-  Finche f(in_ritmo_, false);
+  FuoriRitmo f(*fotogrammi_, in_ritmo_);
   elabora(false);
   controlla_fermata();
 }
 
 void Runtime::attendi(const std::function<bool()>& condizione, const char* cosa) {
-  fotogrammi_->rilascia();
-  Finche f(in_ritmo_, false);
+  FuoriRitmo f(*fotogrammi_, in_ritmo_);
   for (;;) {
     elabora(false);
     if (condizione()) return;
@@ -192,8 +202,7 @@ bool Runtime::timer_in_corso() const { return in_ritmo_ || timer_armato(); }
 
 void Runtime::esegui_gestore(const std::function<void()>& gestore) {
   // A handler may wait or open a box: nothing of the window is held back then.
-  fotogrammi_->rilascia();
-  Finche f(in_ritmo_, false);
+  FuoriRitmo f(*fotogrammi_, in_ritmo_);
   Profondita p(profondita_);
   gestore();
 }
@@ -208,8 +217,7 @@ int Runtime::messaggio(const std::string& testo, const std::string& titolo) {
       box.accept();
     });
   }
-  fotogrammi_->rilascia();
-  Finche f(in_ritmo_, false);
+  FuoriRitmo f(*fotogrammi_, in_ritmo_);
   Profondita p(profondita_);
   box.exec();
   return 1;

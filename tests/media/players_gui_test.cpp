@@ -99,17 +99,26 @@ bool a_riposo(tk::Runtime& rt) {
       rt, [] { return !media::audio_aperto() && prova::fili_audio_sdl() == 0; });
 }
 
-TEST(AudioDevice, RestsWhileNothingSoundsAndWakesForTheNextEffectOrSong) {
-  tk::Runtime rt(tk::Runtime::Orologio::Virtuale);
-  prova::Veglia veglia(std::chrono::milliseconds(50));
+// A resting device, with a short wake and a recording to play.
+class AudioDevice : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    prova::scrivi_wav(wav, 4000);
+    ASSERT_TRUE(a_riposo(rt)) << "what earlier tests played has ended";
+  }
+
+  tk::Runtime rt{tk::Runtime::Orologio::Virtuale};
+  prova::Veglia veglia{std::chrono::milliseconds(50)};
   QTemporaryDir dir;
   const fs::path cartella = dir.path().toStdString();
-  prova::scrivi_wav(cartella / "r.wav", 4000);
+  const fs::path wav = cartella / "r.wav";
+};
+
+TEST_F(AudioDevice, RestsWhileNothingSoundsAndWakesForTheNextEffectOrSong) {
   prova::scrivi_midi(cartella / "s.mid");
-  ASSERT_TRUE(a_riposo(rt)) << "what earlier tests played has ended";
 
   media::WavePlayer effetti;
-  ASSERT_TRUE(effetti.Open(cartella / "r.wav"));
+  ASSERT_TRUE(effetti.Open(wav));
   EXPECT_FALSE(media::audio_aperto()) << "reading the recording leaves the device asleep";
   int aperture = media::aperture_audio();
 
@@ -149,14 +158,7 @@ TEST(AudioDevice, RestsWhileNothingSoundsAndWakesForTheNextEffectOrSong) {
   EXPECT_EQ(effetti.avviati(), 2);
 }
 
-TEST(AudioDevice, StaysAwakeWhileTheGamePacesItselfAndSleepsWhenItWaitsForTheUser) {
-  tk::Runtime rt(tk::Runtime::Orologio::Virtuale);
-  prova::Veglia veglia(std::chrono::milliseconds(50));
-  QTemporaryDir dir;
-  const fs::path wav = fs::path(dir.path().toStdString()) / "r.wav";
-  prova::scrivi_wav(wav, 4000);
-  ASSERT_TRUE(a_riposo(rt));
-
+TEST_F(AudioDevice, StaysAwakeWhileTheGamePacesItselfAndSleepsWhenItWaitsForTheUser) {
   tk::Timer pausa(1000, true);
   tk::Timer orologio(1000, true, true);  // the clock ticks in every wait
   media::WavePlayer p;
@@ -169,13 +171,7 @@ TEST(AudioDevice, StaysAwakeWhileTheGamePacesItselfAndSleepsWhenItWaitsForTheUse
   EXPECT_TRUE(a_riposo(rt));
 }
 
-TEST(AudioDevice, AWokenDeviceSoundsTheWholeStretchFromItsFirstFrame) {
-  tk::Runtime rt(tk::Runtime::Orologio::Virtuale);
-  prova::Veglia veglia(std::chrono::milliseconds(50));
-  QTemporaryDir dir;
-  const fs::path wav = fs::path(dir.path().toStdString()) / "r.wav";
-  prova::scrivi_wav(wav, 4000);
-  ASSERT_TRUE(a_riposo(rt));
+TEST_F(AudioDevice, AWokenDeviceSoundsTheWholeStretchFromItsFirstFrame) {
   // Awake, it stays so until the capture is read.
   prova::Veglia lunga(std::chrono::seconds(60));
 

@@ -81,7 +81,8 @@ struct Copertura {
 // the signals' meaning.
 class ComputerControllato final : public Giocatore {
  public:
-  ComputerControllato(CasualeSorvegliato& caso, Copertura& visti) : caso_(caso), visti_(visti) {}
+  ComputerControllato(CasualeSorvegliato& caso, Copertura& visti)
+      : caso_(caso), computer_(caso), visti_(visti) {}
 
   void scelgo_carta(GameState& s) override {
     ASSERT_EQ(s.blocco_mouse, kBloccato);
@@ -96,7 +97,7 @@ class ComputerControllato final : public Giocatore {
     const auto maschere = s.mappa_seme;
     caso_.nuovo_turno();
 
-    scelgo_carta_da_giocare(s, caso_);
+    computer_.scelgo_carta(s);  // the game's own computer seat
 
     const uint8_t c = s.carta_giocata;
     ASSERT_GE(c, 1);
@@ -135,6 +136,7 @@ class ComputerControllato final : public Giocatore {
 
  private:
   CasualeSorvegliato& caso_;
+  GiocatoreComputer computer_;
   Copertura& visti_;
 };
 

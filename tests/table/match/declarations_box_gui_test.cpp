@@ -13,21 +13,14 @@ namespace borlanda {
 namespace {
 
 using prova::Tavolo;
+using prova::voce;
 
 class DeclarationsBox : public ::testing::Test {
  protected:
-  void SetUp() override {
-    t.carica();
-    t.misura_tavolo();
-    t.g->testo->setVisible(false);
-    // As the activation sizes them.
-    for (int i = 1; i <= 4; ++i) t.g->TxtAccuso[i].setWidth(2 * s.larg_carta);
-  }
+  void SetUp() override { prova::prepara_per_accusi(t); }
   Tavolo t;
   GameState& s = t.s();
 };
-
-std::string voce(const std::string& testo) { return testo + std::string(34 - testo.size(), ' '); }
 
 TEST_F(DeclarationsBox, PlaceAndEntriesForEachSeat) {
   struct Caso {

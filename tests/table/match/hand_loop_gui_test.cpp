@@ -16,6 +16,7 @@ namespace {
 
 using prova::kMs1;
 using prova::Tavolo;
+using prova::voce;
 
 // Dealer 4: seats 1, 2, 3, 4 receive ten cards each in this order. Seat 1 holds
 // three aces, seat 3 the Napoletana of Spade, seat 4 three threes; seat 2
@@ -26,15 +27,10 @@ const auto kMazzo = prova::mazzo_di({1,  11, 21, 4,  5,  6,  7,  8,  9,  10,  //
                                      3,  13, 23, 24, 25, 26, 27, 28, 29, 30});
 constexpr bool kDichiara[] = {false, true, false, true, true};
 
-std::string voce(const std::string& testo) { return testo + std::string(34 - testo.size(), ' '); }
-
 class HandLoop : public ::testing::Test {
  protected:
   void SetUp() override {
-    t.carica();
-    t.misura_tavolo();
-    t.g->testo->setVisible(false);
-    for (int i = 1; i <= 4; ++i) t.g->TxtAccuso[i].setWidth(2 * s.larg_carta);
+    prova::prepara_per_accusi(t);
     s.mano = 1;
     t.g->gioco_imposta();
     s.mazzo = kMazzo;

@@ -7,6 +7,7 @@
 #include <array>
 #include <functional>
 #include <initializer_list>
+#include <string>
 #include <vector>
 
 #include "tests/support/harness.h"
@@ -20,6 +21,20 @@ inline void osserva_pause(Tavolo& t, std::function<void(int ms)> fatto) {
     fatto(t.g->Timer1->interval());
     t.g->Timer1_Timer();
   });
+}
+
+// The table loaded and measured, its title out of the way, and the
+// declaration boxes as wide as the activation makes them.
+inline void prepara_per_accusi(Tavolo& t) {
+  t.carica();
+  t.misura_tavolo();
+  t.g->testo->setVisible(false);
+  for (int i = 1; i <= 4; ++i) t.g->TxtAccuso[i].setWidth(2 * t.s().larg_carta);
+}
+
+// A declaration as its box lists it: padded to 34 characters.
+inline std::string voce(const std::string& testo) {
+  return testo + std::string(34 - testo.size(), ' ');
 }
 
 // Paced pauses at the Middle play rate.
