@@ -295,6 +295,52 @@ TEST(MusicMenu, TheEndOfASongArrivesInsideTheGamesWait) {
   EXPECT_EQ(t.s().modo_musica, 2);
 }
 
+// The settings cannot be saved, and while the box that says so is open the
+// song playing ends: the sequence goes on with its next song.
+TEST(MusicMenu, ASongEndsInsideTheBoxOfAFailedSave) {
+  Tavolo t(musica(101));
+  con_canzoni(t, {"a.mid", "b.mid"});
+  t.carica();
+  ASSERT_EQ(segni(t), "S1");
+  fs::remove(t.cartella / "config.qvs");
+  fs::create_directory(t.cartella / "config.qvs");
+  std::string nella_scatola;
+  t.rt.su_messaggio = [&](const std::string&, const std::string&) {
+    suonata_e_finita(t);
+    nella_scatola = segni(t);
+  };
+  t.g->all[0].scegli();
+  ASSERT_EQ(t.rt.messaggi().size(), 1u) << "the save failed";
+  EXPECT_EQ(nella_scatola, "S2");
+  EXPECT_EQ(t.g->MMC1.avviati(),
+            (std::vector<fs::path>{canzone(t, "a.mid"), canzone(t, "a.mid"), canzone(t, "b.mid")}));
+  EXPECT_TRUE(t.g->MMC1.in_riproduzione());
+  EXPECT_EQ(segni(t), "S2");
+  EXPECT_EQ(t.s().modo_musica, 2);
+}
+
+// Whatever the mode holds, the next song of the sequence is one of its own.
+TEST(MusicMenu, TheSequenceMovesOnFromAnyMode) {
+  struct Caso {
+    uint8_t modo;
+    int dopo;
+  };
+  const Caso casi[] = {{0, 1}, {1, 2}, {2, 1}, {3, 1}, {101, 1}, {255, 1}};
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(static_cast<int>(c.modo));
+    Tavolo t;
+    con_canzoni(t, {"a.mid", "b.mid"});
+    t.carica();
+    t.g->nomusic[0].setChecked(false);
+    t.g->all[0].setChecked(true);
+    t.s().modo_musica = c.modo;
+    t.g->MMC1_Done(1);
+    EXPECT_EQ(t.s().modo_musica, c.dopo);
+    EXPECT_EQ(segni(t), "S" + std::to_string(c.dopo));
+    EXPECT_TRUE(t.g->MMC1.in_riproduzione());
+  }
+}
+
 TEST(MusicMenu, WithNoSongNothingPlaysAndNothingFails) {
   QTemporaryDir vuota;
   const fs::path con_cartella_vuota = vuota.path().toStdString();
