@@ -61,25 +61,19 @@ inline std::string quantita_variabile(uint32_t v) {
   return b;
 }
 
-// Longer than any test runs: such a song ends only when the test ends it
-// (finisci_brano), never by itself.
-constexpr std::chrono::milliseconds kBranoLungo = std::chrono::minutes(10);
-
-// A Standard MIDI File with one piano note held `durata` long. The
-// synthesizer goes on for two seconds after its last sound: a short note
-// still makes a song of over two seconds.
-inline void scrivi_midi(const std::filesystem::path& file, uint8_t nota = 60,
-                        std::chrono::milliseconds durata = kBranoLungo) {
-  constexpr uint32_t kTickPerSemiminima = 480;  // at 500 ms a crotchet
-  const auto tick = static_cast<uint32_t>(durata.count() * kTickPerSemiminima / 500);
-  const std::string traccia = std::string{'\x00', '\xC0', '\x00',  // piano
-                                          '\x00', '\x90', static_cast<char>(nota),
-                                          '\x64'} +
-                              quantita_variabile(tick) +
-                              std::string{'\x80', static_cast<char>(nota),
-                                          '\x00',  // off
-                                          '\x00', '\xFF',
-                                          '\x2F', '\x00'};  // end of track
+// A Standard MIDI File with one piano note held ten minutes, longer than any
+// test runs: the song ends only when the test ends it (finisci_brano). No
+// song could end sooner by itself than two seconds after its start: the
+// synthesizer goes on that long after the last sound.
+inline void scrivi_midi(const std::filesystem::path& file, uint8_t nota = 60) {
+  constexpr uint32_t kTickPerSemiminima = 480;  // a crotchet lasts 500 ms
+  constexpr uint32_t kTickTenuta = 10 * 60 * 1000 * kTickPerSemiminima / 500;
+  const char n = static_cast<char>(nota);
+  const std::string piano{'\x00', '\xC0', '\x00'};
+  const std::string suona{'\x00', '\x90', n, '\x64'};
+  const std::string smetti{'\x80', n, '\x00'};
+  const std::string fine{'\x00', '\xFF', '\x2F', '\x00'};
+  const std::string traccia = piano + suona + quantita_variabile(kTickTenuta) + smetti + fine;
   std::string b = "MThd";
   aggiungi_be(b, 6, 4);
   aggiungi_be(b, 0, 2);  // one track
