@@ -21,14 +21,9 @@ constexpr uint8_t kTre = 3;
 constexpr uint8_t kRe = 10;
 
 // Suit of a card: 1..4; 0 for card 0; suit + 10 for a played card (c + 100).
-// Kept as the real division it was specified as, so every card number decodes
-// the same way, played ones included.
-constexpr uint8_t Seme(uint8_t c) {
-  const double q = static_cast<double>(c) / 10.0;
-  int s = static_cast<int>(q) + 1;
-  if (c % 10 == 0) s = s - 1;
-  return static_cast<uint8_t>(s);
-}
+// Each suit holds ten numbers in a row (1..10, 11..20, ...), so the suit is
+// the number divided by ten, rounded up; the same rule decodes a played card.
+constexpr uint8_t Seme(uint8_t c) { return static_cast<uint8_t>((c + 9) / 10); }
 
 // Value 1..10 (1 Ace, 8 Knave, 9 Horse, 10 King). Card 0 reads as 10.
 constexpr uint8_t ValCarta(uint8_t c) {

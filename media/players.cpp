@@ -3,7 +3,6 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
-#include <atomic>
 
 #include "media/midi_file.h"
 #include "table/toolkit/runtime.h"
@@ -112,20 +111,11 @@ namespace {
 // waiting to hear of its end (none when the end is not to be reported).
 const SongPlayer* g_in_riproduzione = nullptr;
 SongPlayer* g_in_ascolto = nullptr;
-// When the last song ended, on the steady clock: stamped on the mixer's thread.
-std::atomic<int64_t> g_fine_brano_ns{0};
-
-int64_t adesso_ns() {
-  return std::chrono::steady_clock::now().time_since_epoch() / std::chrono::nanoseconds(1);
-}
 
 }  // namespace
 
 // On the mixer's thread: no mixer call here, only a hand-over.
-void SongPlayer::fine_sul_mixer() {
-  g_fine_brano_ns = adesso_ns();
-  alla_finestra(&SongPlayer::consegna_fine);
-}
+void SongPlayer::fine_sul_mixer() { alla_finestra(&SongPlayer::consegna_fine); }
 
 // On the window's thread. Stale notices (a song stopped, or replaced by the
 // next one before the notice arrived) find the music still playing, or no one
@@ -135,10 +125,9 @@ void SongPlayer::consegna_fine() {
   if (!sp || brano_in_corso()) return;
   g_in_ascolto = nullptr;
   g_in_riproduzione = nullptr;
-  sp->durata_ = std::chrono::duration_cast<std::chrono::milliseconds>(
-      std::chrono::steady_clock::time_point(std::chrono::nanoseconds(g_fine_brano_ns)) -
-      sp->inizio_);
-  if (sp->on_done) tk::Runtime::corrente().esegui_gestore([sp] { sp->on_done(1); });
+  tk::Runtime& rt = tk::Runtime::corrente();
+  sp->durata_ = std::chrono::milliseconds(rt.adesso_ms() - sp->inizio_ms_);
+  if (sp->on_done) rt.esegui_gestore([sp] { sp->on_done(1); });
 }
 
 SongPlayer::SongPlayer() : impl_(std::make_unique<Impl>()) {
@@ -181,7 +170,7 @@ void SongPlayer::Play() {
   const bool avvisa = Notify;
   Notify = true;
   if (!impl_->musica || !audio_pronto() || Mix_PlayMusic(impl_->musica, 0) != 0) return;
-  inizio_ = std::chrono::steady_clock::now();
+  inizio_ms_ = tk::Runtime::corrente().adesso_ms();
   durata_.reset();
   g_in_riproduzione = this;
   g_in_ascolto = avvisa ? this : nullptr;

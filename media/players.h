@@ -81,8 +81,9 @@ class SongPlayer {
   bool in_riproduzione() const;
   // The files of every song started since the player was made, in order.
   const std::vector<std::filesystem::path>& avviati() const { return avviati_; }
-  // How long the song of the last Play lasted, from its start to its end in
-  // real time, once its end has been told; none before.
+  // How long the song of the last Play lasted, from its start to the telling
+  // of its end on the window's clock (real in the game, the test's own in
+  // tests), once its end has been told; none before.
   std::optional<std::chrono::milliseconds> durata() const { return durata_; }
 
  private:
@@ -92,7 +93,7 @@ class SongPlayer {
   struct Impl;
   std::unique_ptr<Impl> impl_;
   std::vector<std::filesystem::path> avviati_;
-  std::chrono::steady_clock::time_point inizio_;
+  int64_t inizio_ms_ = 0;
   std::optional<std::chrono::milliseconds> durata_;
 };
 

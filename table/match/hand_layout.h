@@ -9,9 +9,10 @@
 
 namespace borlanda {
 
-// Whole-unit margins keep the single precision of the geometry fields; the
-// fractional factors bring double precision, as the places were first worked
-// out.
+// The centre and the card size are single-precision fields; the margins,
+// whole units, are exact in single precision. The factors are fractions of a
+// card width that single precision cannot hold exactly (2.8, 2.6): as doubles
+// they place a slot as closely as the fields allow.
 constexpr float kMargineManoBasso = 20;     // below the user's row
 constexpr float kAltoManoSopra = 25;        // above the top row
 constexpr float kMargineManoLato = 5;       // beside the side columns

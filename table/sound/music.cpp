@@ -78,10 +78,12 @@ void frmGioco::all_Click(int) {
   togli_segni_canzoni(*this);
   nomusic[0].setChecked(false);
   all[0].setChecked(true);
-  s.modo_musica = kModoSequenziale;
-  Set_Write();
+  // The save writes the sequential mode from the mark. The sequence starts
+  // first: a failed save opens a box, and a song ending inside it finds the
+  // sequence already at song 1.
   s.modo_musica = 0;
   MMC1_Done(1);
+  Set_Write();
 }
 
 void frmGioco::canzoni_Click(int Index) {
@@ -110,7 +112,8 @@ void frmGioco::MMC1_Done(int NotifyCode) {
   // The next song that plays carries the mark; with none left, silence.
   togli_segni_canzoni(*this);
   for (int prove = 0; prove < n; ++prove) {
-    if (s.modo_musica == n) s.modo_musica = 0;
+    // Past the last song the sequence starts again, whatever the mode held.
+    if (s.modo_musica >= n) s.modo_musica = 0;
     ++s.modo_musica;
     if (canzoni_scartate[s.modo_musica]) continue;
     MMC1.Open(file_canzone(*this, s.modo_musica));

@@ -151,24 +151,19 @@ class PictureWidget : public QWidget {
     q.setRenderHint(QPainter::SmoothPixmapTransform);
     q.drawPixmap(QRectF(rect()), *p_->immagine_, QRectF(p_->immagine_->rect()));
   }
+  // Qt makes a double click of two presses of one button close in time and
+  // place, and hands its second press to whatever control lies under the
+  // pointer by then; a second press that drifted further comes as a plain
+  // press. A card just played may have moved under the pointer meanwhile, and
+  // the press would answer for it. So within the double-click interval a
+  // press counts only on the picture that took the first one, still where it
+  // stood; a later press is a click of its own.
   void mousePressEvent(QMouseEvent* e) override {
-    premuta_ms_ = e->timestamp();
-    premuta_in_ = geometry();
-    if (!p_ || !p_->on_mouse_down) return;
-    Picture* p = p_;
-    const Pulsante b = pulsante_di(e->button());
-    gestisci([p, b] { p->on_mouse_down(p->indice(), b); });
+    if (seconda_premuta(e) && geometry() != premuta_in_) return;
+    prendi(e);
   }
-  // Qt hands the second press of a double click to whatever control lies
-  // under the pointer by then, as a press. A card just played may have moved
-  // there, and the press would answer for it; so the second press counts only
-  // on the picture that took the first one, still where it stood.
   void mouseDoubleClickEvent(QMouseEvent* e) override {
-    const auto intervallo =
-        static_cast<quint64>(QGuiApplication::styleHints()->mouseDoubleClickInterval());
-    const bool stessa = premuta_ms_ && e->timestamp() >= *premuta_ms_ &&
-                        e->timestamp() - *premuta_ms_ <= intervallo && geometry() == premuta_in_;
-    if (stessa) mousePressEvent(e);
+    if (seconda_premuta(e) && geometry() == premuta_in_) prendi(e);
   }
   void mouseReleaseEvent(QMouseEvent* e) override {
     if (!p_) return;
@@ -181,9 +176,29 @@ class PictureWidget : public QWidget {
   }
 
  private:
+  void prendi(QMouseEvent* e) {
+    premuta_ms_ = e->timestamp();
+    premuta_con_ = e->button();
+    premuta_in_ = geometry();
+    if (!p_ || !p_->on_mouse_down) return;
+    Picture* p = p_;
+    const Pulsante b = pulsante_di(e->button());
+    gestisci([p, b] { p->on_mouse_down(p->indice(), b); });
+  }
+  // Within the double-click interval of the latest press this picture took,
+  // with the same button.
+  bool seconda_premuta(const QMouseEvent* e) const {
+    const auto intervallo =
+        static_cast<quint64>(QGuiApplication::styleHints()->mouseDoubleClickInterval());
+    return premuta_ms_ && e->button() == premuta_con_ && e->timestamp() >= *premuta_ms_ &&
+           e->timestamp() - *premuta_ms_ <= intervallo;
+  }
+
   Picture* p_;
-  // The latest press this picture took: its time stamp and where it stood.
+  // The latest press this picture took: its time stamp, button and where it
+  // stood.
   std::optional<quint64> premuta_ms_;
+  Qt::MouseButton premuta_con_ = Qt::NoButton;
   QRect premuta_in_;
 };
 

@@ -1,6 +1,8 @@
 #pragma once
 // Tiny recordings and songs written by the tests themselves.
 
+#include <SDL_mixer.h>
+
 #include <chrono>
 #include <cmath>
 #include <cstdint>
@@ -52,16 +54,26 @@ inline void scrivi_wav(const std::filesystem::path& file, int ms, int frequenza 
   scrivi(file, b);
 }
 
-// A Standard MIDI File with one short piano note.
+// A variable-length quantity of a MIDI track: seven bits a byte, high first.
+inline std::string quantita_variabile(uint32_t v) {
+  std::string b(1, static_cast<char>(v & 0x7F));
+  while (v >>= 7) b.insert(b.begin(), static_cast<char>(0x80 | (v & 0x7F)));
+  return b;
+}
+
+// A Standard MIDI File with one piano note held ten minutes, longer than any
+// test runs: the song ends only when the test ends it (finisci_brano). No
+// song could end sooner by itself than two seconds after its start: the
+// synthesizer goes on that long after the last sound.
 inline void scrivi_midi(const std::filesystem::path& file, uint8_t nota = 60) {
-  constexpr uint32_t kTickPerSemiminima = 480;
-  const std::string traccia{'\x00', '\xC0', '\x00',  // piano
-                            '\x00', '\x90', static_cast<char>(nota),
-                            '\x64',  // note on
-                            '\x30', '\x80', static_cast<char>(nota),
-                            '\x00',  // 48 ticks later (50 ms) off
-                            '\x00', '\xFF', '\x2F',
-                            '\x00'};  // end of track
+  constexpr uint32_t kTickPerSemiminima = 480;  // a crotchet lasts 500 ms
+  constexpr uint32_t kTickTenuta = 10 * 60 * 1000 * kTickPerSemiminima / 500;
+  const char n = static_cast<char>(nota);
+  const std::string piano{'\x00', '\xC0', '\x00'};
+  const std::string suona{'\x00', '\x90', n, '\x64'};
+  const std::string smetti{'\x80', n, '\x00'};
+  const std::string fine{'\x00', '\xFF', '\x2F', '\x00'};
+  const std::string traccia = piano + suona + quantita_variabile(kTickTenuta) + smetti + fine;
   std::string b = "MThd";
   aggiungi_be(b, 6, 4);
   aggiungi_be(b, 0, 2);  // one track
@@ -70,6 +82,18 @@ inline void scrivi_midi(const std::filesystem::path& file, uint8_t nota = 60) {
   b += "MTrk";
   aggiungi_be(b, static_cast<uint32_t>(traccia.size()), 4);
   scrivi(file, b + traccia);
+}
+
+// The mixer ends the song it plays now, as at its last note: its end hook
+// runs at once, on this thread, and the player hears of it at the next pass
+// of events.
+inline void finisci_brano() {
+  if (media::brano_in_corso()) Mix_HaltMusic();
+}
+
+// Lets `tempo` pass on the runtime's clock, processing events meanwhile.
+inline void lascia_passare(tk::Runtime& rt, std::chrono::milliseconds tempo) {
+  rt.attendi_fino(rt.adesso_us() + tempo.count() * 1000);
 }
 
 // A Standard MIDI File: its header, then each chunk as its four-letter kind
@@ -112,8 +136,8 @@ class Veglia {
   ~Veglia() { media::imposta_veglia_audio(media::kVegliaAudio); }
 };
 
-// The end of a song comes from the mixer's thread in real time: pumps real
-// events until `fatto` holds; false when the bound passes first.
+// For what comes from the mixer's thread in real time: pumps real events
+// until `fatto` holds; false when the bound passes first.
 inline bool attendi_davvero(tk::Runtime& rt, const std::function<bool()>& fatto,
                             std::chrono::milliseconds limite = std::chrono::seconds(30)) {
   const auto fine = std::chrono::steady_clock::now() + limite;

@@ -11,7 +11,6 @@
 #include <cstring>
 #include <fstream>
 #include <iterator>
-#include <thread>
 
 #include "media/audio_device.h"
 #include "media/midi_file.h"
@@ -142,11 +141,13 @@ TEST_F(AudioDevice, RestsWhileNothingSoundsAndWakesForTheNextEffectOrSong) {
   ASSERT_TRUE(brani.Open(cartella / "s.mid"));
   brani.Play();
   EXPECT_EQ(media::aperture_audio(), ++aperture);
+  // Several times the wake, in real time: the device does not rest.
   prova::attendi_davvero(
       rt, [] { return false; }, std::chrono::milliseconds(300));
   EXPECT_TRUE(brani.in_riproduzione());
   EXPECT_TRUE(media::audio_aperto());
-  ASSERT_TRUE(prova::attendi_davvero(rt, [&] { return !codici.empty(); }));
+  prova::finisci_brano();
+  rt.pump();
   EXPECT_EQ(codici, std::vector<int>{1});
   ASSERT_TRUE(a_riposo(rt));
   EXPECT_FALSE(brani.aperto()) << "the ended song is let go with the device";
@@ -283,14 +284,17 @@ TEST_F(Canzoni, TheEndOfASongIsToldOnceWithCodeOneAsAnEventHandler) {
   ASSERT_TRUE(p.Open(uno));
   p.Play();
   EXPECT_TRUE(p.in_riproduzione());
+  EXPECT_FALSE(p.durata());
+  prova::lascia_passare(rt, std::chrono::milliseconds(1500));
+  // The mixer ends the song on its own thread, after a short fade.
+  Mix_FadeOutMusic(20);
   ASSERT_TRUE(prova::attendi_davvero(rt, [&] { return !codici.empty(); }));
   EXPECT_EQ(codici, std::vector<int>{1});
   EXPECT_EQ(profondita, std::vector<int>{1});
   EXPECT_FALSE(media::brano_in_corso()) << "told when the song has really ended";
   EXPECT_FALSE(p.in_riproduzione());
-  // Nothing more comes.
-  prova::attendi_davvero(
-      rt, [] { return false; }, std::chrono::milliseconds(300));
+  EXPECT_EQ(p.durata(), std::chrono::milliseconds(1500)) << "on the window's clock";
+  rt.pump();
   EXPECT_EQ(codici.size(), 1u);
 }
 
@@ -306,9 +310,9 @@ TEST_F(Canzoni, AStoppedOrUnreportedSongTellsNothing) {
   p.Notify = false;
   p.Play();
   EXPECT_TRUE(p.Notify);
-  ASSERT_TRUE(prova::attendi_davvero(rt, [&] { return !p.in_riproduzione(); }));
-  prova::attendi_davvero(
-      rt, [] { return false; }, std::chrono::milliseconds(300));
+  prova::finisci_brano();
+  rt.pump();
+  EXPECT_FALSE(p.in_riproduzione());
   EXPECT_TRUE(codici.empty());
   EXPECT_EQ(p.avviati(), (std::vector<fs::path>{uno, due}));
 }
@@ -316,19 +320,16 @@ TEST_F(Canzoni, AStoppedOrUnreportedSongTellsNothing) {
 TEST_F(Canzoni, ASongReplacedBeforeItsEndArrivesCountsOnlyTheNewOne) {
   ASSERT_TRUE(p.Open(uno));
   p.Play();
-  // The first song ends; before its notice is handled (no events run while
-  // waiting here) the next one starts.
-  const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-  while (media::brano_in_corso() && std::chrono::steady_clock::now() < limite)
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  ASSERT_FALSE(media::brano_in_corso());
+  // The first song ends; before its notice is handled (no events run here)
+  // the next one starts.
+  prova::finisci_brano();
   p.Close();
   ASSERT_TRUE(p.Open(due));
   p.Play();
-  ASSERT_TRUE(prova::attendi_davvero(rt, [&] { return !codici.empty(); }));
-  EXPECT_FALSE(media::brano_in_corso()) << "told only once the second song has ended";
-  prova::attendi_davvero(
-      rt, [] { return false; }, std::chrono::milliseconds(300));
+  rt.pump();
+  EXPECT_TRUE(codici.empty()) << "the second song still plays";
+  prova::finisci_brano();
+  rt.pump();
   EXPECT_EQ(codici, std::vector<int>{1});
 }
 
@@ -357,8 +358,7 @@ TEST_F(Canzoni, MissingAndUnplayableSongsAreSilentAndNeverEnd) {
     p.Play();
     EXPECT_FALSE(p.in_riproduzione()) << nome;
   }
-  prova::attendi_davvero(
-      rt, [] { return false; }, std::chrono::milliseconds(300));
+  rt.pump();
   EXPECT_TRUE(p.avviati().empty());
   EXPECT_TRUE(codici.empty());
 }

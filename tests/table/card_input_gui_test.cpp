@@ -4,10 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QGuiApplication>
 #include <QMainWindow>
 #include <QMessageBox>
-#include <QStyleHints>
 #include <QWidget>
 #include <vector>
 
@@ -425,8 +423,16 @@ TEST_F(CardInput, TheSecondPressOfADoubleClickCountsOnlyOnTheCardThatTookTheFirs
 enum class Gesto {
   Tenuto,            // the press held 150 ms
   Doppio,            // a double click on the card
-  DoppioVersoLAlto,  // a double click drifting up onto the lifted card
+  DoppioVersoLAlto,  // a double click whose second press drifts up
   PremutoInRaccolta  // a click on the card while the last trick is gathered
+};
+
+struct Guida {
+  Gesto gesto;
+  // A small window: the lifted card stands a few pixels above the hand.
+  QSize finestra{840, 640};
+  // How far up the second press of the double click drifts, in pixels.
+  int deriva = 0;
 };
 
 // The user's turn to lead a trick after the first one, with a choice of signal.
@@ -454,10 +460,12 @@ uint8_t ultima_della_mano(const GameState& s) {
   return c;
 }
 
-void guida_con(Gesto gesto) {
+// `sulla_alzata`, when given, tells whether the drifting second press landed on
+// the lifted card.
+void guida_con(const Guida& guida, bool* sulla_alzata = nullptr) {
+  const Gesto gesto = guida.gesto;
   prova::Impostazioni imp;
-  // A small window: the lifted card stands a few pixels above the hand.
-  imp.finestra = QSize(840, 640);
+  imp.finestra = guida.finestra;
   Tavolo t(imp);
   t.carica();
   frmGioco& g = *t.g;
@@ -502,12 +510,8 @@ void guida_con(Gesto gesto) {
                          t.rilascia_in(p, 30);
                          break;
                        case Gesto::DoppioVersoLAlto: {
-                         // Just inside the lifted card's bottom edge, straight above.
-                         const QPoint q(p.x(), t.punto_di(g.carta[c], 0, 1).y() - 1);
-                         ASSERT_EQ(sotto(q), g.carta[c].widget());
-                         ASSERT_LE((p - q).manhattanLength(),
-                                   QGuiApplication::styleHints()->mouseDoubleClickDistance())
-                             << "too far apart for a double click at this size";
+                         const QPoint q = p - QPoint(0, guida.deriva);
+                         if (sulla_alzata) *sulla_alzata = sotto(q) == g.carta[c].widget();
                          t.premi_in(q, 120);
                          t.rilascia_in(q, 30);
                          break;
@@ -535,10 +539,29 @@ void guida_con(Gesto gesto) {
   t.esegui_copione(std::move(passi), [&] { return t.utente_automatico(); });
 }
 
-TEST(LeadSignalWait, APressHeldBeforeItsRelease) { guida_con(Gesto::Tenuto); }
-TEST(LeadSignalWait, ADoubleClick) { guida_con(Gesto::Doppio); }
-TEST(LeadSignalWait, ADoubleClickDriftingOntoTheLiftedCard) { guida_con(Gesto::DoppioVersoLAlto); }
-TEST(LeadSignalWait, AClickWhileTheLastTrickIsGathered) { guida_con(Gesto::PremutoInRaccolta); }
+TEST(LeadSignalWait, APressHeldBeforeItsRelease) { guida_con({Gesto::Tenuto}); }
+TEST(LeadSignalWait, ADoubleClick) { guida_con({Gesto::Doppio}); }
+TEST(LeadSignalWait, AClickWhileTheLastTrickIsGathered) { guida_con({Gesto::PremutoInRaccolta}); }
+
+// The second press drifts up from the top edge of the card just played, onto
+// the card lifted above it once the drift crosses the gap between them; within
+// Qt's double-click distance it comes as a double click, beyond it as a plain
+// press.
+TEST(LeadSignalWait, ADoubleClickDriftingUpAtEveryWindowSize) {
+  // The first is about the smallest window the screen check lets through.
+  const QSize finestre[] = {{840, 640}, {1024, 768}, {1280, 1024}};
+  for (const QSize finestra : finestre) {
+    bool raggiunta = false;
+    for (const int deriva : {3, 5, 8}) {
+      SCOPED_TRACE(testing::Message()
+                   << finestra.width() << " x " << finestra.height() << ", " << deriva << " px");
+      bool sulla_alzata = false;
+      guida_con({Gesto::DoppioVersoLAlto, finestra, deriva}, &sulla_alzata);
+      raggiunta = raggiunta || sulla_alzata;
+    }
+    EXPECT_TRUE(raggiunta) << "no drift reached the lifted card at " << finestra.width();
+  }
+}
 
 }  // namespace
 }  // namespace borlanda

@@ -254,7 +254,8 @@ struct AlPostoDelFile {
 
 TEST(SettingsFile, WhatIsNotASmallRegularFileReadsAsNoFile) {
   const std::string buono = file_buono();
-  const size_t k64 = kMassimoImpostazioni;
+  // The size up to which a settings file is read, as a user may rely on it.
+  const size_t k64 = 65536;
   using enum Salvataggio;
   const AlPostoDelFile casi[] = {
       {"a settings file", [&](const fs::path& f) { scrivi(f, buono); }, true, Sostituisce},

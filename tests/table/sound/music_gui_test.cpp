@@ -10,7 +10,6 @@
 #include <chrono>
 #include <iostream>
 #include <sstream>
-#include <thread>
 
 #include "media/audio_device.h"
 #include "media/music_folder.h"
@@ -25,7 +24,8 @@ using prova::Tavolo;
 namespace fs = std::filesystem;
 using Nomi = std::vector<std::string>;
 
-constexpr auto kBreve = std::chrono::milliseconds(300);
+// Longer than the shortest song that counts as played.
+constexpr auto kSuonata = std::chrono::seconds(2);
 
 Impostazioni musica(int modo, std::optional<fs::path> cartella = {}) {
   Impostazioni imp;
@@ -42,7 +42,7 @@ std::string modo_salvato(const Tavolo& t) {
 }
 
 // The listing given in the test's order; the songs that are named in it are
-// written as tiny playable files.
+// written as small playable files that never end by themselves.
 void con_canzoni(Tavolo& t, const Nomi& nomi) {
   for (size_t i = 0; i < nomi.size(); ++i)
     if (nomi[i].ends_with(".mid")) prova::scrivi_midi(t.cartella / "music" / nomi[i], 60 + i);
@@ -67,6 +67,14 @@ std::string segni(Tavolo& t) {
   for (int k = 1; k <= t.g->canzoni.ubound(); ++k)
     if (t.g->canzoni[k].checked()) s += std::to_string(k);
   return s;
+}
+
+// The song playing has played a while, then the mixer ends it; its end is told
+// at the next pass of events.
+void suonata_e_finita(Tavolo& t) {
+  prova::lascia_passare(t.rt, kSuonata);
+  prova::finisci_brano();
+  t.rt.pump();
 }
 
 TEST(MusicMenu, SongsAreListedUpToTheFirstNameWithoutDotMid) {
@@ -175,7 +183,7 @@ TEST(MusicMenu, NoneOneSongAndSequentialModeMoveTheMarksAndSaveTheMode) {
   EXPECT_EQ(segni(t), "N");
 }
 
-TEST(MusicMenu, SequentialModeWrapsOnTheRealEndsOfTheSongs) {
+TEST(MusicMenu, SequentialModeWrapsAsTheSongsEnd) {
   struct Caso {
     Nomi canzoni;
     Nomi suonate;
@@ -189,13 +197,40 @@ TEST(MusicMenu, SequentialModeWrapsOnTheRealEndsOfTheSongs) {
     con_canzoni(t, c.canzoni);
     t.carica();
     t.g->all[0].scegli();
-    ASSERT_TRUE(prova::attendi_davvero(
-        t.rt, [&] { return t.g->MMC1.avviati().size() == c.suonate.size(); }));
+    for (size_t i = 1; i < c.suonate.size(); ++i) suonata_e_finita(t);
     std::vector<fs::path> attese;
     for (const auto& n : c.suonate) attese.push_back(canzone(t, n));
     EXPECT_EQ(t.g->MMC1.avviati(), attese);
+    EXPECT_TRUE(t.g->MMC1.in_riproduzione());
     EXPECT_EQ(segni(t), "S1");
     EXPECT_EQ(t.s().modo_musica, 1);
+  }
+}
+
+// A song that ends within a second of its start is taken for one the
+// synthesizer could not read, and skipped for the rest of the run.
+TEST(MusicMenu, ASongThatEndsWithinASecondOfItsStartIsSkipped) {
+  struct Caso {
+    int ms;
+    Nomi suonate;
+  };
+  const Caso casi[] = {
+      {999, {"a.mid", "b.mid", "b.mid"}},
+      {1000, {"a.mid", "b.mid", "a.mid"}},
+  };
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.ms);
+    Tavolo t;
+    con_canzoni(t, {"a.mid", "b.mid"});
+    t.carica();
+    t.g->all[0].scegli();
+    prova::lascia_passare(t.rt, std::chrono::milliseconds(c.ms));
+    prova::finisci_brano();
+    t.rt.pump();
+    suonata_e_finita(t);
+    std::vector<fs::path> attese;
+    for (const auto& n : c.suonate) attese.push_back(canzone(t, n));
+    EXPECT_EQ(t.g->MMC1.avviati(), attese);
   }
 }
 
@@ -204,9 +239,8 @@ TEST(MusicMenu, ASingleSongPlaysOnce) {
   con_canzoni(t, {"a.mid", "b.mid"});
   t.carica();
   t.g->canzoni[1].scegli();
-  ASSERT_TRUE(prova::attendi_davvero(t.rt, [&] { return !t.g->MMC1.in_riproduzione(); }));
-  prova::attendi_davvero(
-      t.rt, [] { return false; }, kBreve);
+  suonata_e_finita(t);
+  EXPECT_FALSE(t.g->MMC1.in_riproduzione());
   EXPECT_EQ(t.g->MMC1.avviati(), std::vector<fs::path>{canzone(t, "a.mid")});
   EXPECT_EQ(segni(t), "1");
 }
@@ -239,25 +273,72 @@ TEST(MusicMenu, TheEndOfASongArrivesInsideTheGamesWait) {
   Tavolo t(musica(101));
   con_canzoni(t, {"a.mid", "b.mid"});
   t.carica();
-  const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-  bool attesa_utente = false;
+  bool finita = false;
   t.gioca([&] {
-    if (t.g->MMC1.avviati().size() == 2 || std::chrono::steady_clock::now() > limite) {
-      t.rt.ferma();
+    if (t.rt.timer_in_corso()) return false;
+    // The dealer draw waits for a click that never comes. The song has played
+    // since start-up and ends meanwhile; the next comes within the same wait.
+    EXPECT_EQ(t.s().fase, kFaseScelta);
+    if (!finita) {
+      EXPECT_GE(t.rt.adesso_ms(), kSuonata.count());
+      prova::finisci_brano();
+      finita = true;
       return true;
     }
-    if (t.rt.timer_in_corso()) return false;
-    // The dealer draw waits for a click that never comes; the song goes on in
-    // real time meanwhile.
-    attesa_utente = true;
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    if (t.g->MMC1.avviati().size() < 2) return false;
+    t.rt.ferma();
     return true;
   });
-  EXPECT_TRUE(attesa_utente);
-  EXPECT_EQ(t.s().fase, kFaseScelta);
-  ASSERT_EQ(t.g->MMC1.avviati().size(), 2u);
+  EXPECT_TRUE(finita);
+  EXPECT_EQ(t.g->MMC1.avviati(), (std::vector<fs::path>{canzone(t, "a.mid"), canzone(t, "b.mid")}));
   EXPECT_EQ(segni(t), "S2");
   EXPECT_EQ(t.s().modo_musica, 2);
+}
+
+// The settings cannot be saved, and while the box that says so is open the
+// song playing ends: the sequence goes on with its next song.
+TEST(MusicMenu, ASongEndsInsideTheBoxOfAFailedSave) {
+  Tavolo t(musica(101));
+  con_canzoni(t, {"a.mid", "b.mid"});
+  t.carica();
+  ASSERT_EQ(segni(t), "S1");
+  fs::remove(t.cartella / "config.qvs");
+  fs::create_directory(t.cartella / "config.qvs");
+  std::string nella_scatola;
+  t.rt.su_messaggio = [&](const std::string&, const std::string&) {
+    suonata_e_finita(t);
+    nella_scatola = segni(t);
+  };
+  t.g->all[0].scegli();
+  ASSERT_EQ(t.rt.messaggi().size(), 1u) << "the save failed";
+  EXPECT_EQ(nella_scatola, "S2");
+  EXPECT_EQ(t.g->MMC1.avviati(),
+            (std::vector<fs::path>{canzone(t, "a.mid"), canzone(t, "a.mid"), canzone(t, "b.mid")}));
+  EXPECT_TRUE(t.g->MMC1.in_riproduzione());
+  EXPECT_EQ(segni(t), "S2");
+  EXPECT_EQ(t.s().modo_musica, 2);
+}
+
+// Whatever the mode holds, the next song of the sequence is one of its own.
+TEST(MusicMenu, TheSequenceMovesOnFromAnyMode) {
+  struct Caso {
+    uint8_t modo;
+    int dopo;
+  };
+  const Caso casi[] = {{0, 1}, {1, 2}, {2, 1}, {3, 1}, {101, 1}, {255, 1}};
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(static_cast<int>(c.modo));
+    Tavolo t;
+    con_canzoni(t, {"a.mid", "b.mid"});
+    t.carica();
+    t.g->nomusic[0].setChecked(false);
+    t.g->all[0].setChecked(true);
+    t.s().modo_musica = c.modo;
+    t.g->MMC1_Done(1);
+    EXPECT_EQ(t.s().modo_musica, c.dopo);
+    EXPECT_EQ(segni(t), "S" + std::to_string(c.dopo));
+    EXPECT_TRUE(t.g->MMC1.in_riproduzione());
+  }
 }
 
 TEST(MusicMenu, WithNoSongNothingPlaysAndNothingFails) {
@@ -320,12 +401,11 @@ TEST(MusicMenu, SequentialModeFallsSilentWhenItsOnlySongCannotPlay) {
     t.carica();
     g.guasta(canzone(t, "rotto.mid"));
     t.g->all[0].scegli();
-    // Long enough for ten restarts, were the song started again at each end.
-    prova::attendi_davvero(
-        t.rt, [] { return false; }, std::chrono::milliseconds(1500));
+    // The synthesizer gives up on its own thread: the sequence falls silent
+    // once its end is told, and no song is marked.
+    EXPECT_TRUE(prova::attendi_davvero(t.rt, [&] { return segni(t) == "S"; }));
     EXPECT_EQ(t.g->MMC1.avviati().size(), g.avvii);
     EXPECT_FALSE(t.g->MMC1.in_riproduzione());
-    EXPECT_EQ(segni(t), "S") << "no song is marked when none plays";
     EXPECT_EQ(t.s().modo_musica, 0);
     EXPECT_EQ(modo_salvato(t), " 101 \r") << "the mode is kept for the next start";
     // Skipped for the rest of the run: choosing the mode again starts nothing.
@@ -347,10 +427,9 @@ TEST(MusicMenu, SequentialModeSkipsASongThatEndsAtOnceAndTheOthersPlayInTurn) {
     t.carica();
     t.g->all[0].scegli();
     const fs::path b = canzone(t, "b.mid");
-    ASSERT_TRUE(prova::attendi_davvero(t.rt, [&] {
-      const auto& a = t.g->MMC1.avviati();
-      return std::count(a.begin(), a.end(), b) == 2;
-    }));
+    // The broken song ends at once on the synthesizer's thread, then b plays.
+    ASSERT_TRUE(prova::attendi_davvero(t.rt, [&] { return segni(t) == "S2"; }));
+    suonata_e_finita(t);
     std::vector<fs::path> attesi(g.avvii, canzone(t, "rotto.mid"));
     attesi.insert(attesi.end(), {b, b});
     EXPECT_EQ(t.g->MMC1.avviati(), attesi) << "b again after b: the broken song is skipped";
