@@ -11,6 +11,7 @@
 #include "game/deck.h"
 #include "table/frmGioco.h"
 #include "table/settings_io.h"
+#include "table/toolkit/files.h"
 #include "table/toolkit/runtime.h"
 
 namespace borlanda {
@@ -108,8 +109,9 @@ void frmGioco::Set_Write() {
 void frmGioco::Set_Read() {
   s.mazzo_salvato = false;
   std::vector<std::string> righe;
-  // A pipe, a device, a folder or a huge file in its place reads as unreadable.
-  if (const auto dati = leggi_file_ordinario(file_impostazioni(), kMassimoImpostazioni))
+  // A pipe, a device or a folder in its place reads as unreadable; of a huge
+  // file, only its start, where the settings are.
+  if (const auto dati = tk::leggi_inizio_file(file_impostazioni(), kMassimoImpostazioni))
     righe = righe_del_file(*dati);
 
   s.livello_velocita = nel_campo(righe, 0, 1, 3).value_or(kVelocitaPredefinita);

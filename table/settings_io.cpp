@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdint>
+#include <optional>
 #include <thread>
 #include <utility>
 
@@ -103,30 +104,6 @@ bool scrivi_tutto(int fd, std::string_view dati) {
 }
 
 }  // namespace
-
-std::optional<std::string> leggi_file_ordinario(const fs::path& p, size_t massimo) {
-  // Without blocking, so a pipe cannot hold the start-up; judged on what was
-  // opened, so nothing can be swapped in between.
-  Descrittore f(::open(p.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-  if (f.fd() < 0) return std::nullopt;
-  struct stat st;
-  if (::fstat(f.fd(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_size < 0 ||
-      static_cast<uintmax_t>(st.st_size) > massimo)
-    return std::nullopt;
-  std::string dati(massimo, '\0');
-  size_t letti = 0;
-  while (letti < massimo) {
-    const ssize_t n = ::read(f.fd(), dati.data() + letti, massimo - letti);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return std::nullopt;
-    }
-    if (n == 0) break;
-    letti += static_cast<size_t>(n);
-  }
-  dati.resize(letti);
-  return dati;
-}
 
 fs::path file_temporaneo(const fs::path& p) { return p.string() + kSuffissoTemporaneo; }
 

@@ -1,23 +1,17 @@
 #pragma once
-// The settings file on disk: a read that never blocks nor runs long, and a
-// save that leaves either the old file or the new one, whole.
+// The settings file on disk: a save that leaves either the old file or the new
+// one, whole.
 
 #include <cstddef>
 #include <filesystem>
 #include <functional>
-#include <optional>
 #include <string>
 #include <string_view>
 
 namespace borlanda {
 
-// A settings file is a few hundred bytes; anything larger is not one.
+// A settings file is a few hundred bytes: only this much of it is read.
 constexpr size_t kMassimoImpostazioni = 64 * 1024;
-
-// The contents of a regular file of at most `massimo` bytes (a link to one is
-// followed); none for anything else: missing, unreadable, a pipe, a device, a
-// folder or a larger file.
-std::optional<std::string> leggi_file_ordinario(const std::filesystem::path& p, size_t massimo);
 
 // The temporary file of a save of `p`: one fixed name beside it, so a save cut
 // short leaves at most this one file, which the next save takes over.

@@ -252,7 +252,9 @@ struct AlPostoDelFile {
   Salvataggio salvataggio;
 };
 
-TEST(SettingsFile, WhatIsNotASmallRegularFileReadsAsNoFile) {
+// Of a regular file only its first 64 KiB are read: settings at its start
+// are kept however much follows them.
+TEST(SettingsFile, WhatIsNotARegularFileReadsAsNoFile) {
   const std::string buono = file_buono();
   const size_t k64 = kMassimoImpostazioni;
   using enum Salvataggio;
@@ -269,14 +271,14 @@ TEST(SettingsFile, WhatIsNotASmallRegularFileReadsAsNoFile) {
        Sostituisce},
       {"a settings file padded one byte over 64 KiB",
        [&](const fs::path& f) { scrivi(f, buono + std::string(k64 + 1 - buono.size(), '\n')); },
-       false, Sostituisce},
+       true, Sostituisce},
       // Sparse, so it costs no disk.
       {"a 200 MB file that begins as a settings file",
        [&](const fs::path& f) {
          scrivi(f, buono);
          fs::resize_file(f, 200u << 20);
        },
-       false, Sostituisce},
+       true, Sostituisce},
       // Written in place, it would be half a file for a moment.
       {"a temporary file that is another name of the settings file",
        [&](const fs::path& f) {
