@@ -99,10 +99,22 @@ void frmGioco::Set_Write() {
   for (int i = 1; i <= kCarte; ++i) riga(numero(s.mazzo[i]));
   riga(numero(s.cartaro));
 
-  const bool scritto = sostituisci_file(file_impostazioni(), contenuto, prima_di_rinominare);
-  if (!scritto && !scrittura_fallita_detta) {
-    scrittura_fallita_detta = true;
-    rt.messaggio("The settings could not be saved in config.qvs; the game goes on without them.");
+  const Salvataggio esito = sostituisci_file(file_impostazioni(), contenuto, prima_di_rinominare);
+  if (esito.intralcio == Intralcio::Nessuno || scrittura_fallita_detta) return;
+  scrittura_fallita_detta = true;
+  const std::string temporaneo = esito.temporaneo.filename().string();
+  switch (esito.intralcio) {
+    case Intralcio::Temporaneo:
+      rt.messaggio("The settings could not be saved in config.qvs: " + temporaneo +
+                   " is in the way; the game goes on without them.");
+      break;
+    case Intralcio::AltroSalvataggio:
+      rt.messaggio(
+          "The settings could not be saved in config.qvs: another game is saving it; the game "
+          "goes on without them.");
+      break;
+    default:
+      rt.messaggio("The settings could not be saved in config.qvs; the game goes on without them.");
   }
 }
 

@@ -17,13 +17,25 @@ constexpr size_t kMassimoImpostazioni = 64 * 1024;
 // short leaves at most this one file, which the next save takes over.
 std::filesystem::path file_temporaneo(const std::filesystem::path& p);
 
+// What kept a save from being made.
+enum class Intralcio {
+  Nessuno,           // saved
+  File,              // the file itself or its folder: not a regular file, not writable
+  Temporaneo,        // its temporary file's name holds a link, a pipe or a folder
+  AltroSalvataggio,  // another game is saving through the same temporary file
+};
+
+struct Salvataggio {
+  Intralcio intralcio = Intralcio::Nessuno;
+  // The temporary file of the save, beside the file it replaces.
+  std::filesystem::path temporaneo;
+};
+
 // Replaces the regular file `p` (a link to one is followed, a missing one is
 // created) with `dati`, through its temporary file, synced and renamed over
-// it. False, with `p` as it was, when it cannot: `p` is not a regular file or
-// not writable, the folder is not writable, or another save holds the
-// temporary file too long. `prima_di_rinominare` runs between the sync and the
-// rename.
-bool sostituisci_file(const std::filesystem::path& p, std::string_view dati,
-                      const std::function<void()>& prima_di_rinominare = {});
+// it, or says what kept it from that and leaves `p` as it was.
+// `prima_di_rinominare` runs between the sync and the rename.
+Salvataggio sostituisci_file(const std::filesystem::path& p, std::string_view dati,
+                             const std::function<void()>& prima_di_rinominare = {});
 
 }  // namespace borlanda
