@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QMainWindow>
 #include <QWindow>
@@ -21,6 +22,12 @@ fs::path cartella_foto() {
   const fs::path p = fs::path(BORLANDA_BINARY_DIR) / "screenshots";
   fs::create_directories(p);
   return p;
+}
+
+QMessageBox* messaggio_aperto() {
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible()) return box;
+  return nullptr;
 }
 
 namespace {

@@ -2,6 +2,7 @@
 // A table for window tests: the real window on the virtual clock, in a program
 // folder of its own, with a known deck and a scripted user.
 
+#include <QMessageBox>
 #include <QTemporaryDir>
 #include <csignal>
 #include <filesystem>
@@ -92,6 +93,9 @@ class Tavolo {
 
 // The folder that screenshots go to.
 std::filesystem::path cartella_foto();
+
+// The message box on screen now; none when no box is open.
+QMessageBox* messaggio_aperto();
 
 // Ends the run with `perche` if it is still going `secondi` from now: a guard
 // against a hang, for work that takes milliseconds, so it never trips on a
