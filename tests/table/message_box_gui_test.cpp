@@ -141,15 +141,17 @@ void fine_da_dietro_la_scatola(const char* nome, const std::function<void(Tavolo
 TEST(MessageBox, WhileOpenTheTableTakesNoInput) {
   Tavolo t;
   t.carica();
+  // Game rules would hide it again, and so would a press on the table.
+  t.g->Text2->setVisible(true);
   bool aperto = false;
   t.rt.su_messaggio = [&](const std::string&, const std::string&) {
     aperto = true;
     clicca_sulla_barra(t, *t.g->menu_rules);
+    EXPECT_TRUE(t.g->Text2->visible()) << "Game rules chosen behind the box";
     const QWidget* tavolo = t.g->form.table();
     QTest::mouseClick(t.g->form.window()->windowHandle(), Qt::LeftButton, Qt::NoModifier,
                       tavolo->mapTo(t.g->form.window(), tavolo->rect().center()));
-    QCoreApplication::processEvents();
-    EXPECT_FALSE(t.g->Text2->visible()) << "Game rules chosen behind the box";
+    EXPECT_TRUE(t.g->Text2->visible()) << "the table pressed behind the box";
     EXPECT_NE(prova::messaggio_aperto(), nullptr);
   };
   t.g->Help->scegli();
@@ -157,7 +159,7 @@ TEST(MessageBox, WhileOpenTheTableTakesNoInput) {
   EXPECT_EQ(prova::messaggio_aperto(), nullptr);
   // The same click, once the box has gone.
   clicca_sulla_barra(t, *t.g->menu_rules);
-  EXPECT_TRUE(t.g->Text2->visible());
+  EXPECT_FALSE(t.g->Text2->visible());
 }
 
 TEST(QuitBehindABoxDeathTest, Help) {
