@@ -6,12 +6,16 @@
 #include <QMetaObject>
 #include <QObject>
 #include <QTimer>
+#include <climits>
+#include <cstdint>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <thread>
 #include <utility>
 #include <vector>
 
+#include "table/toolkit/files.h"
 #include "table/toolkit/runtime.h"
 
 namespace borlanda::media {
@@ -185,14 +189,27 @@ FormatoAudio formato_audio() {
 }
 
 std::vector<uint8_t> carica_registrazione(const std::filesystem::path& file) {
+  static_assert(kMassimoFileRegistrazione <= INT_MAX);
+  const std::optional<std::string> wav = tk::leggi_file_ordinario(file, kMassimoFileRegistrazione);
+  if (!wav) return {};
   SDL_AudioSpec spec;
   Uint8* dati = nullptr;
   Uint32 lunghezza = 0;
-  if (!SDL_LoadWAV(file.c_str(), &spec, &dati, &lunghezza)) return {};
+  if (!SDL_LoadWAV_RW(SDL_RWFromConstMem(wav->data(), static_cast<int>(wav->size())), 1, &spec,
+                      &dati, &lunghezza))
+    return {};
   std::vector<uint8_t> r;
+  // Bounded before the conversion, which grows it several times over.
+  const uint64_t byte_per_secondo = uint64_t{SDL_AUDIO_BITSIZE(spec.format) / 8u} * spec.channels *
+                                    static_cast<uint64_t>(spec.freq);
+  const bool breve =
+      byte_per_secondo > 0 &&
+      uint64_t{lunghezza} * 1000 <= byte_per_secondo * kDurataMassimaRegistrazione.count();
   SDL_AudioCVT cvt;
-  if (SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, kFormato, kCanaliUscita,
-                        kFrequenza) >= 0) {
+  if (breve &&
+      SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, kFormato, kCanaliUscita,
+                        kFrequenza) >= 0 &&
+      uint64_t{lunghezza} * static_cast<uint64_t>(cvt.len_mult) <= INT_MAX) {
     r.resize(size_t{lunghezza} * static_cast<size_t>(cvt.len_mult));
     std::memcpy(r.data(), dati, lunghezza);
     cvt.buf = r.data();

@@ -5,6 +5,7 @@
 // nothing for its audio.
 
 #include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -43,8 +44,13 @@ struct FormatoAudio {
 FormatoAudio formato_audio();
 
 // A wave file read whole and converted to that format; empty when it cannot
-// be read. Needs no device.
+// be read, is not a regular file, or is longer than the bounds below. Needs
+// no device.
 std::vector<uint8_t> carica_registrazione(const std::filesystem::path& file);
+// The effects take four seconds; a recording far longer is not the game's.
+constexpr std::chrono::milliseconds kDurataMassimaRegistrazione{60'000};
+// A minute of any common wave format fits; the file is not read past this.
+constexpr size_t kMassimoFileRegistrazione = size_t{64} << 20;
 
 // Called on the mixer's own thread when a song ends (also on the caller's
 // thread when a song is stopped); set by the song player.

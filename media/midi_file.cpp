@@ -3,17 +3,15 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
-#include <fstream>
 #include <string>
+
+#include "table/toolkit/files.h"
 
 namespace borlanda::media {
 namespace {
 
 constexpr size_t kTesta = 14;  // "MThd", its length, format, tracks, division
 constexpr size_t kTestaBlocco = 8;
-// Songs are a few kilobytes; past this the search for a note stops and the
-// synthesizer decides.
-constexpr size_t kLetturaMassima = size_t{4} << 20;
 
 uint32_t numero(const std::string& d, size_t da) {
   uint32_t n = 0;
@@ -87,17 +85,12 @@ class Traccia {
 
 }  // namespace
 
-bool canzone_suonabile(const std::filesystem::path& file) {
-  std::ifstream f(file, std::ios::binary);
-  std::string d(kLetturaMassima, '\0');
-  f.read(d.data(), static_cast<std::streamsize>(d.size()));
-  d.resize(static_cast<size_t>(f.gcount()));
-  const bool intero = f.peek() == std::ifstream::traits_type::eof();
+bool canzone_suonabile(const std::string& d) {
   if (d.size() < kTesta || d.compare(0, 4, "MThd") != 0 || numero(d, 4) < 6) return false;
   // The first track chunk follows the header, whole.
   size_t p = kTestaBlocco + numero(d, 4);
   if (p + kTestaBlocco > d.size() || d.compare(p, 4, "MTrk") != 0) return false;
-  if (uint64_t{p} + kTestaBlocco + numero(d, p + 4) > d.size()) return !intero;
+  if (uint64_t{p} + kTestaBlocco + numero(d, p + 4) > d.size()) return false;
   for (; p + kTestaBlocco <= d.size(); p += kTestaBlocco + uint64_t{numero(d, p + 4)}) {
     const uint64_t fine = uint64_t{p} + kTestaBlocco + numero(d, p + 4);
     if (d.compare(p, 4, "MTrk") != 0) continue;  // chunks of other kinds are skipped
@@ -107,7 +100,17 @@ bool canzone_suonabile(const std::filesystem::path& file) {
     if (e == Traccia::Esito::Guasta && fine <= d.size()) return false;
     if (fine > d.size()) break;
   }
-  return !intero;
+  return false;
+}
+
+std::optional<std::string> leggi_canzone(const std::filesystem::path& file) {
+  std::optional<std::string> d = tk::leggi_file_ordinario(file, kMassimoCanzone);
+  if (!d || !canzone_suonabile(*d)) return std::nullopt;
+  return d;
+}
+
+bool canzone_suonabile(const std::filesystem::path& file) {
+  return leggi_canzone(file).has_value();
 }
 
 }  // namespace borlanda::media

@@ -3,6 +3,9 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <optional>
+#include <string>
+#include <utility>
 
 #include "media/midi_file.h"
 #include "table/toolkit/runtime.h"
@@ -102,7 +105,16 @@ void WavePlayer::Play(int from_ms, int to_ms) {
 
 struct SongPlayer::Impl {
   Mix_Music* musica = nullptr;
+  // The song as read, once: the mixer gets these very bytes, never the file
+  // again, and may read them for as long as it holds the song.
+  std::string dati;
   std::filesystem::path file;
+
+  void libera() {
+    if (musica) Mix_FreeMusic(musica);
+    musica = nullptr;
+    dati = {};
+  }
 };
 
 namespace {
@@ -135,8 +147,7 @@ SongPlayer::SongPlayer() : impl_(std::make_unique<Impl>()) {
   // Nothing sounds when the device rests, so an ended song is let go.
   prima_del_riposo(this, [this] {
     if (g_in_riproduzione == this) g_in_riproduzione = nullptr;
-    if (impl_->musica) Mix_FreeMusic(impl_->musica);
-    impl_->musica = nullptr;
+    impl_->libera();
   });
 }
 
@@ -152,17 +163,18 @@ void SongPlayer::Close() {
     if (audio_aperto()) Mix_HaltMusic();
   }
   // A loaded song means an open device: the device lets it go before it rests.
-  if (impl_->musica) {
-    Mix_FreeMusic(impl_->musica);
-    impl_->musica = nullptr;
-  }
+  impl_->libera();
 }
 
 bool SongPlayer::Open(const std::filesystem::path& file) {
   Close();
   impl_->file = file;
-  if (!canzone_suonabile(file) || !audio_pronto()) return false;
-  impl_->musica = Mix_LoadMUS(file.c_str());
+  std::optional<std::string> dati = leggi_canzone(file);
+  if (!dati || !audio_pronto()) return false;
+  impl_->dati = std::move(*dati);
+  impl_->musica = Mix_LoadMUS_RW(
+      SDL_RWFromConstMem(impl_->dati.data(), static_cast<int>(impl_->dati.size())), 1);
+  if (!impl_->musica) impl_->libera();
   return impl_->musica != nullptr;
 }
 

@@ -11,6 +11,7 @@
 #include "game/deck.h"
 #include "table/frmGioco.h"
 #include "table/settings_io.h"
+#include "table/toolkit/files.h"
 #include "table/toolkit/runtime.h"
 
 namespace borlanda {
@@ -98,18 +99,31 @@ void frmGioco::Set_Write() {
   for (int i = 1; i <= kCarte; ++i) riga(numero(s.mazzo[i]));
   riga(numero(s.cartaro));
 
-  const bool scritto = sostituisci_file(file_impostazioni(), contenuto, prima_di_rinominare);
-  if (!scritto && !scrittura_fallita_detta) {
-    scrittura_fallita_detta = true;
-    rt.messaggio("The settings could not be saved in config.qvs; the game goes on without them.");
+  const Salvataggio esito = sostituisci_file(file_impostazioni(), contenuto, prima_di_rinominare);
+  if (esito.intralcio == Intralcio::Nessuno || scrittura_fallita_detta) return;
+  scrittura_fallita_detta = true;
+  const std::string temporaneo = esito.temporaneo.filename().string();
+  switch (esito.intralcio) {
+    case Intralcio::Temporaneo:
+      rt.messaggio("The settings could not be saved in config.qvs: " + temporaneo +
+                   " is in the way; the game goes on without them.");
+      break;
+    case Intralcio::AltroSalvataggio:
+      rt.messaggio(
+          "The settings could not be saved in config.qvs: another game is saving it; the game "
+          "goes on without them.");
+      break;
+    default:
+      rt.messaggio("The settings could not be saved in config.qvs; the game goes on without them.");
   }
 }
 
 void frmGioco::Set_Read() {
   s.mazzo_salvato = false;
   std::vector<std::string> righe;
-  // A pipe, a device, a folder or a huge file in its place reads as unreadable.
-  if (const auto dati = leggi_file_ordinario(file_impostazioni(), kMassimoImpostazioni))
+  // A pipe, a device or a folder in its place reads as unreadable; of a huge
+  // file, only its start, where the settings are.
+  if (const auto dati = tk::leggi_inizio_file(file_impostazioni(), kMassimoImpostazioni))
     righe = righe_del_file(*dati);
 
   s.livello_velocita = nel_campo(righe, 0, 1, 3).value_or(kVelocitaPredefinita);

@@ -6,9 +6,8 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <chrono>
 #include <cstdint>
-#include <thread>
+#include <optional>
 #include <utility>
 
 namespace borlanda {
@@ -18,10 +17,10 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr const char* kSuffissoTemporaneo = ".tmp";
-// Another game in the same folder holds the temporary file only while it
-// writes, syncs and renames it.
-constexpr auto kAttesaAltroSalvataggio = std::chrono::seconds(2);
-constexpr auto kPausaAltroSalvataggio = std::chrono::milliseconds(5);
+// The temporary file's name is opened again when another save renamed it away
+// between the open and the lock, or when it was another name of a file:
+// either happens at most once or twice in a row.
+constexpr int kProveTemporaneo = 3;
 // As deep as the system follows links.
 constexpr int kMassimoCollegamenti = 40;
 
@@ -58,36 +57,45 @@ std::optional<fs::path> destinazione(fs::path p) {
   return std::nullopt;
 }
 
-// The temporary file, opened and locked for this save alone. Another game
-// saving in the same folder holds the lock until its rename, after which the
-// name may lead to a new file: the lock counts only while the name still leads
-// to the locked file. -1 when the name is not a plain file of ours, or the
-// other save takes too long.
-int apri_temporaneo(const fs::path& t) {
-  const auto limite = std::chrono::steady_clock::now() + kAttesaAltroSalvataggio;
-  auto scaduto = [&] { return std::chrono::steady_clock::now() >= limite; };
-  do {
+// The temporary file, opened and locked for this save alone, or what stands
+// in its way. Another game saving in the same folder holds the lock until its
+// rename, after which the name may lead to a new file: the lock counts only
+// while the name still leads to the locked file. A lock held by another is
+// never waited for: the window would stand still meanwhile.
+struct Temporaneo {
+  int fd = -1;
+  Intralcio intralcio = Intralcio::Nessuno;
+};
+
+Temporaneo apri_temporaneo(const fs::path& t) {
+  for (int prova = 0; prova < kProveTemporaneo; ++prova) {
     // Never truncated at the open: it may be another game's save in progress.
     const int fd = ::open(
         t.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
-    if (fd < 0) return -1;
+    if (fd < 0) {
+      // A link, a folder, a pipe or a socket under its name; anything else
+      // is the folder's fault.
+      const bool di_intralcio = errno == ELOOP || errno == EISDIR || errno == ENXIO;
+      return {-1, di_intralcio ? Intralcio::Temporaneo : Intralcio::File};
+    }
     Descrittore f(fd);
     struct stat aperto, nome;
-    if (::fstat(fd, &aperto) != 0 || !S_ISREG(aperto.st_mode)) return -1;
-    while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-      // Without locks on this file system, a save is not guarded against a second game.
-      if (errno == ENOLCK || errno == EOPNOTSUPP || errno == ENOSYS) break;
-      if (errno != EWOULDBLOCK || scaduto()) return -1;
-      std::this_thread::sleep_for(kPausaAltroSalvataggio);
+    if (::fstat(fd, &aperto) != 0) return {-1, Intralcio::File};
+    if (!S_ISREG(aperto.st_mode)) return {-1, Intralcio::Temporaneo};
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+      if (errno == EWOULDBLOCK) return {-1, Intralcio::AltroSalvataggio};
+      // Without locks on this file system, a save is not guarded against a
+      // second game.
+      if (errno != ENOLCK && errno != EOPNOTSUPP && errno != ENOSYS) return {-1, Intralcio::File};
     }
     if (::lstat(t.c_str(), &nome) == 0 && stesso_file(nome, aperto) && ::fstat(fd, &aperto) == 0) {
-      if (aperto.st_nlink == 1) return f.lascia();
+      if (aperto.st_nlink == 1) return {f.lascia(), Intralcio::Nessuno};
       // Linked under another name too, maybe the settings file itself:
       // writing it would change that file in place.
       ::unlink(t.c_str());
     }
-  } while (!scaduto());
-  return -1;
+  }
+  return {-1, Intralcio::AltroSalvataggio};
 }
 
 bool scrivi_tutto(int fd, std::string_view dati) {
@@ -104,46 +112,24 @@ bool scrivi_tutto(int fd, std::string_view dati) {
 
 }  // namespace
 
-std::optional<std::string> leggi_file_ordinario(const fs::path& p, size_t massimo) {
-  // Without blocking, so a pipe cannot hold the start-up; judged on what was
-  // opened, so nothing can be swapped in between.
-  Descrittore f(::open(p.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-  if (f.fd() < 0) return std::nullopt;
-  struct stat st;
-  if (::fstat(f.fd(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_size < 0 ||
-      static_cast<uintmax_t>(st.st_size) > massimo)
-    return std::nullopt;
-  std::string dati(massimo, '\0');
-  size_t letti = 0;
-  while (letti < massimo) {
-    const ssize_t n = ::read(f.fd(), dati.data() + letti, massimo - letti);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return std::nullopt;
-    }
-    if (n == 0) break;
-    letti += static_cast<size_t>(n);
-  }
-  dati.resize(letti);
-  return dati;
-}
-
 fs::path file_temporaneo(const fs::path& p) { return p.string() + kSuffissoTemporaneo; }
 
-bool sostituisci_file(const fs::path& p, std::string_view dati,
-                      const std::function<void()>& prima_di_rinominare) {
+Salvataggio sostituisci_file(const fs::path& p, std::string_view dati,
+                             const std::function<void()>& prima_di_rinominare) {
   const auto d = destinazione(p);
-  if (!d) return false;
+  if (!d) return {Intralcio::File, file_temporaneo(p)};
+  const fs::path t = file_temporaneo(*d);
   // Only a regular file is replaced; a pipe, a device or a folder in its place
   // is left alone, as is a file the user made read-only.
   struct stat st;
   const bool esiste = ::stat(d->c_str(), &st) == 0;
-  if (!esiste && errno != ENOENT) return false;
-  if (esiste && (!S_ISREG(st.st_mode) || ::access(d->c_str(), W_OK) != 0)) return false;
+  if ((!esiste && errno != ENOENT) ||
+      (esiste && (!S_ISREG(st.st_mode) || ::access(d->c_str(), W_OK) != 0)))
+    return {Intralcio::File, t};
 
-  const fs::path t = file_temporaneo(*d);
-  Descrittore f(apri_temporaneo(t));
-  if (f.fd() < 0) return false;
+  const Temporaneo aperto = apri_temporaneo(t);
+  if (aperto.fd < 0) return {aperto.intralcio, t};
+  Descrittore f(aperto.fd);
   // The file keeps its permissions.
   if (esiste) (void)::fchmod(f.fd(), st.st_mode & 07777);
   const bool scritto =
@@ -151,10 +137,10 @@ bool sostituisci_file(const fs::path& p, std::string_view dati,
   if (scritto) {
     if (prima_di_rinominare) prima_di_rinominare();
     // Still under the lock, so no other save can have touched it.
-    if (::rename(t.c_str(), d->c_str()) == 0) return true;
+    if (::rename(t.c_str(), d->c_str()) == 0) return {Intralcio::Nessuno, t};
   }
   ::unlink(t.c_str());
-  return false;
+  return {Intralcio::File, t};
 }
 
 }  // namespace borlanda

@@ -1,35 +1,41 @@
 #pragma once
-// The settings file on disk: a read that never blocks nor runs long, and a
-// save that leaves either the old file or the new one, whole.
+// The settings file on disk: a save that leaves either the old file or the new
+// one, whole.
 
 #include <cstddef>
 #include <filesystem>
 #include <functional>
-#include <optional>
 #include <string>
 #include <string_view>
 
 namespace borlanda {
 
-// A settings file is a few hundred bytes; anything larger is not one.
+// A settings file is a few hundred bytes: only this much of it is read.
 constexpr size_t kMassimoImpostazioni = 64 * 1024;
-
-// The contents of a regular file of at most `massimo` bytes (a link to one is
-// followed); none for anything else: missing, unreadable, a pipe, a device, a
-// folder or a larger file.
-std::optional<std::string> leggi_file_ordinario(const std::filesystem::path& p, size_t massimo);
 
 // The temporary file of a save of `p`: one fixed name beside it, so a save cut
 // short leaves at most this one file, which the next save takes over.
 std::filesystem::path file_temporaneo(const std::filesystem::path& p);
 
+// What kept a save from being made.
+enum class Intralcio {
+  Nessuno,           // saved
+  File,              // the file itself or its folder: not a regular file, not writable
+  Temporaneo,        // its temporary file's name holds a link, a pipe or a folder
+  AltroSalvataggio,  // another game is saving through the same temporary file
+};
+
+struct Salvataggio {
+  Intralcio intralcio = Intralcio::Nessuno;
+  // The temporary file of the save, beside the file it replaces.
+  std::filesystem::path temporaneo;
+};
+
 // Replaces the regular file `p` (a link to one is followed, a missing one is
 // created) with `dati`, through its temporary file, synced and renamed over
-// it. False, with `p` as it was, when it cannot: `p` is not a regular file or
-// not writable, the folder is not writable, or another save holds the
-// temporary file too long. `prima_di_rinominare` runs between the sync and the
-// rename.
-bool sostituisci_file(const std::filesystem::path& p, std::string_view dati,
-                      const std::function<void()>& prima_di_rinominare = {});
+// it, or says what kept it from that and leaves `p` as it was.
+// `prima_di_rinominare` runs between the sync and the rename.
+Salvataggio sostituisci_file(const std::filesystem::path& p, std::string_view dati,
+                             const std::function<void()>& prima_di_rinominare = {});
 
 }  // namespace borlanda

@@ -232,6 +232,8 @@ void frmGioco::collega_eventi() {
   menu_about->on_click = [this](int) { menu_about_Click(); };
   Help->on_click = [this](int) { help_Click(); };
   menu_quit->on_click = [this](int) { menu_quit_Click(); };
+  // Quit is never lost behind a message box.
+  rt.via_d_uscita(menu_quit->action());
 }
 
 }  // namespace borlanda

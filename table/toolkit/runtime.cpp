@@ -1,7 +1,12 @@
 #include "runtime.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QEventLoop>
+#include <QMenuBar>
 #include <QMessageBox>
+#include <QMouseEvent>
+#include <QPointer>
 #include <QString>
 #include <QTimer>
 #include <algorithm>
@@ -62,12 +67,98 @@ class FuoriRitmo {
   Finche spento_;
 };
 
+bool input_del_giocatore(QEvent::Type t) {
+  switch (t) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+    case QEvent::Wheel:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::ShortcutOverride:
+    case QEvent::Shortcut:
+    case QEvent::ContextMenu:
+    case QEvent::InputMethod:
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+    case QEvent::TouchCancel:
+    case QEvent::TabletPress:
+    case QEvent::TabletMove:
+    case QEvent::TabletRelease:
+    case QEvent::DragEnter:
+    case QEvent::DragMove:
+    case QEvent::Drop:
+      return true;
+    default:
+      return false;
+  }
+}
+
 }  // namespace
+
+// A message box is modal to the player, not to Qt: Qt's modality would also
+// drop the window manager's close of the table and every click on its menu
+// bar, so Quit and close would be lost behind the box. Instead, while a box
+// is open, the player's input reaches the innermost box alone, and the ways
+// out on the menu bar; the close of a window is no input and always arrives.
+class SoloLaScatola : public QObject {
+ public:
+  void apri(QWidget* scatola) {
+    if (scatole_.empty()) qApp->installEventFilter(this);
+    scatole_.push_back(scatola);
+  }
+  void chiudi(QWidget* scatola) {
+    std::erase(scatole_, scatola);
+    if (scatole_.empty()) qApp->removeEventFilter(this);
+  }
+  void via_d_uscita(QAction* a) { uscite_.emplace_back(a); }
+
+ protected:
+  bool eventFilter(QObject* o, QEvent* e) override {
+    if (scatole_.empty() || !input_del_giocatore(e->type())) return false;
+    QWidget* scatola = scatole_.back();
+    // A window hands its input on to its widgets, judged one by one.
+    if (o->isWindowType()) return false;
+    auto* w = qobject_cast<QWidget*>(o);
+    if (w && w->window() == scatola) return false;
+    if (verso_un_uscita(o, e)) return false;
+    if (e->type() == QEvent::MouseButtonPress) {
+      scatola->raise();
+      scatola->activateWindow();
+    }
+    return true;
+  }
+
+ private:
+  bool uscita(const QAction* a) const {
+    return a && std::find(uscite_.begin(), uscite_.end(), a) != uscite_.end();
+  }
+  // The mouse over a way out on the menu bar, or its shortcut.
+  bool verso_un_uscita(QObject* o, QEvent* e) const {
+    if (e->type() == QEvent::Shortcut) return uscita(qobject_cast<QAction*>(o));
+    auto* barra = qobject_cast<QMenuBar*>(o);
+    if (!barra) return false;
+    switch (e->type()) {
+      case QEvent::MouseButtonPress:
+      case QEvent::MouseButtonRelease:
+      case QEvent::MouseMove:
+        return uscita(barra->actionAt(static_cast<QMouseEvent*>(e)->position().toPoint()));
+      default:
+        return false;
+    }
+  }
+
+  std::vector<QWidget*> scatole_;
+  std::vector<QPointer<QAction>> uscite_;
+};
 
 Runtime::Runtime(Orologio orologio)
     : orologio_(orologio),
       inizio_reale_us_(orologio_reale_us()),
-      fotogrammi_(std::make_unique<Fotogrammi>(*this)) {
+      fotogrammi_(std::make_unique<Fotogrammi>(*this)),
+      solo_la_scatola_(std::make_unique<SoloLaScatola>()) {
   precedente_ = g_corrente;
   g_corrente = this;
   if (!virtuale()) {
@@ -219,9 +310,21 @@ int Runtime::messaggio(const std::string& testo, const std::string& titolo) {
   }
   FuoriRitmo f(*fotogrammi_, in_ritmo_);
   Profondita p(profondita_);
-  box.exec();
+  QEventLoop ciclo;
+  QObject::connect(&box, &QDialog::finished, &ciclo, &QEventLoop::quit);
+  // A message box makes itself modal to Qt.
+  box.setModal(false);
+  solo_la_scatola_->apri(&box);
+  box.show();
+  box.raise();
+  box.activateWindow();
+  // Accepted before its loop began (a test's hook): nothing to wait for.
+  if (box.isVisible()) ciclo.exec();
+  solo_la_scatola_->chiudi(&box);
   return 1;
 }
+
+void Runtime::via_d_uscita(QAction* azione) { solo_la_scatola_->via_d_uscita(azione); }
 
 void Runtime::alla_fine(std::function<void()> chiusura) {
   chiusure_.push_back(std::move(chiusura));

@@ -13,12 +13,14 @@
 #include <string>
 #include <vector>
 
+class QAction;
 class QTimer;
 
 namespace tk {
 
 class Timer;
 class Fotogrammi;
+class SoloLaScatola;
 
 // A screen frame: the finest step of time the layer shows.
 inline constexpr int kFotogrammaMs = 16;
@@ -72,7 +74,12 @@ class Runtime {
 
   // A modal box with one OK button; "Borlanda" when no title is given.
   // Lone CR and CR LF separators show as line breaks. Returns 1.
+  // Modal to the player: the other windows take no input while it is open,
+  // except the window's close and the ways out, which end the program from
+  // behind it.
   int messaggio(const std::string& testo, const std::string& titolo = "Borlanda");
+  // A menu action that ends the program: no message box holds it back.
+  void via_d_uscita(QAction* azione);
 
   // Ends the program at once from any depth: runs the closing hooks, then exits.
   [[noreturn]] void fine();
@@ -127,6 +134,8 @@ class Runtime {
   std::vector<Timer*> timer_;
   std::vector<std::function<void()>> chiusure_;
   std::vector<std::string> messaggi_;
+  // Keeps the player's input to the open message boxes.
+  std::unique_ptr<SoloLaScatola> solo_la_scatola_;
   Runtime* precedente_ = nullptr;
 };
 

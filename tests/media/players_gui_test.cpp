@@ -4,12 +4,14 @@
 
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QTemporaryDir>
 #include <algorithm>
 #include <chrono>
 #include <cstring>
 #include <fstream>
+#include <functional>
 #include <iterator>
 
 #include "media/audio_device.h"
@@ -18,6 +20,7 @@
 #include "table/toolkit/runtime.h"
 #include "table/toolkit/timer.h"
 #include "tests/media/media_files.h"
+#include "tests/support/harness.h"
 
 namespace borlanda {
 namespace {
@@ -90,6 +93,68 @@ TEST(WavePlayer, StretchesSoundSideBySideAndAMissingRecordingIsSilent) {
   muto.Play(0, 160);
   EXPECT_EQ(muto.richieste(), (std::vector<media::WavePlayer::Tratto>{{0, 160}}));
   EXPECT_EQ(muto.avviati(), 0);
+}
+
+// Loading takes milliseconds; this only ends a run that hangs.
+constexpr unsigned kSecondiPrimaDiDirloBloccato = 60;
+
+// The header of a mono 16-bit PCM recording of `byte` bytes of samples.
+std::string testa_wav(uint32_t byte) {
+  std::string b = "RIFF";
+  prova::aggiungi_le(b, 36 + byte, 4);
+  b += "WAVEfmt ";
+  prova::aggiungi_le(b, 16, 4);
+  prova::aggiungi_le(b, 1, 2);
+  prova::aggiungi_le(b, 1, 2);
+  prova::aggiungi_le(b, 44100, 4);
+  prova::aggiungi_le(b, 44100 * 2, 4);
+  prova::aggiungi_le(b, 2, 2);
+  prova::aggiungi_le(b, 16, 2);
+  b += "data";
+  prova::aggiungi_le(b, byte, 4);
+  return b;
+}
+
+// Only a regular file of a sane length is a recording: anything else is a
+// missing one, and silence.
+TEST(WavePlayer, TheRecordingIsARegularFileOfBoundedLength) {
+  QTemporaryDir dir;
+  const fs::path cartella = dir.path().toStdString();
+  struct Caso {
+    const char* nome;
+    std::function<void(const fs::path& f)> prepara;
+    bool aperto;
+  };
+  const int minuto = static_cast<int>(media::kDurataMassimaRegistrazione.count());
+  const Caso casi[] = {
+      {"the longest recording taken", [&](const fs::path& f) { prova::scrivi_wav(f, minuto); },
+       true},
+      {"a moment longer", [&](const fs::path& f) { prova::scrivi_wav(f, minuto + 10); }, false},
+      // With no writer, a read of it would wait for ever.
+      {"a pipe", [](const fs::path& f) { ASSERT_EQ(mkfifo(f.c_str(), 0600), 0); }, false},
+      {"a folder", [](const fs::path& f) { fs::create_directory(f); }, false},
+      // Sparse, so it costs no disk; read whole and converted, it would take
+      // gigabytes.
+      {"a header with over a gigabyte of samples",
+       [](const fs::path& f) {
+         const uint32_t byte = 1'100'000'000;
+         prova::scrivi(f, testa_wav(byte));
+         fs::resize_file(f, testa_wav(byte).size() + byte);
+       },
+       false},
+  };
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.nome);
+    const fs::path f = cartella / (std::string(c.nome) + ".wav");
+    c.prepara(f);
+    media::WavePlayer p;
+    {
+      const prova::Sentinella s("the recording's open hung\n", kSecondiPrimaDiDirloBloccato);
+      EXPECT_EQ(p.Open(f), c.aperto);
+    }
+    EXPECT_EQ(p.aperto(), c.aperto);
+    fs::remove(f);
+  }
 }
 
 // Waits in real time until the device rests with SDL's thread gone.
@@ -260,6 +325,49 @@ TEST(SongFile, ASongMustHoldANoteTheSynthesizerCanReach) {
   std::string cut = prova::midi_a_blocchi({{"MTrk", nota + fine}});
   prova::scrivi(f, cut.substr(0, cut.size() - 2));
   EXPECT_FALSE(media::canzone_suonabile(f));
+}
+
+// Only a regular file of a song's size is given to the mixer: a pipe in its
+// place would hold the window for ever, and a huge file for seconds.
+TEST(SongFile, ASongIsARegularFileOfASongsSize) {
+  tk::Runtime rt(tk::Runtime::Orologio::Virtuale);
+  QTemporaryDir dir;
+  const fs::path cartella = dir.path().toStdString();
+  const std::string nota = std::string("\x00\x90\x3C\x64\x30\x80\x3C\x00\x00\xFF\x2F\x00", 12);
+  // A song padded with a chunk of another kind to `byte` bytes in all.
+  auto lunga = [&](size_t byte) {
+    const std::string corta = prova::midi_a_blocchi({{"MTrk", nota}, {"XFIH", ""}});
+    return prova::midi_a_blocchi({{"MTrk", nota}, {"XFIH", std::string(byte - corta.size(), 'x')}});
+  };
+  struct Caso {
+    const char* nome;
+    std::function<void(const fs::path& f)> prepara;
+    bool aperta;
+  };
+  const Caso casi[] = {
+      {"a song of the largest size taken",
+       [&](const fs::path& f) { prova::scrivi(f, lunga(media::kMassimoCanzone)); }, true},
+      {"one byte larger",
+       [&](const fs::path& f) { prova::scrivi(f, lunga(media::kMassimoCanzone + 1)); }, false},
+      // Listed as a song at start-up, a pipe by the time it is played.
+      {"a pipe", [](const fs::path& f) { ASSERT_EQ(mkfifo(f.c_str(), 0600), 0); }, false},
+      {"a folder", [](const fs::path& f) { fs::create_directory(f); }, false},
+  };
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.nome);
+    const fs::path f = cartella / "s.mid";
+    c.prepara(f);
+    media::SongPlayer p;
+    {
+      const prova::Sentinella s("the song's open hung\n", kSecondiPrimaDiDirloBloccato);
+      EXPECT_EQ(media::canzone_suonabile(f), c.aperta);
+      EXPECT_EQ(p.Open(f), c.aperta);
+    }
+    p.Play();
+    EXPECT_EQ(p.in_riproduzione(), c.aperta);
+    p.Close();
+    fs::remove(f);
+  }
 }
 
 struct Canzoni : ::testing::Test {

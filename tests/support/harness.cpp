@@ -1,11 +1,14 @@
 #include "harness.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QMainWindow>
 #include <QWindow>
 #include <QtTest/QTest>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 
@@ -19,6 +22,32 @@ fs::path cartella_foto() {
   const fs::path p = fs::path(BORLANDA_BINARY_DIR) / "screenshots";
   fs::create_directories(p);
   return p;
+}
+
+QMessageBox* messaggio_aperto() {
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible()) return box;
+  return nullptr;
+}
+
+namespace {
+const char* g_perche_sentinella = "";
+}  // namespace
+
+Sentinella::Sentinella(const char* perche, unsigned secondi) {
+  g_perche_sentinella = perche;
+  struct sigaction scaduta = {};
+  scaduta.sa_handler = [](int) {
+    (void)!write(STDERR_FILENO, g_perche_sentinella, std::strlen(g_perche_sentinella));
+    _exit(1);
+  };
+  sigaction(SIGALRM, &scaduta, &prima_);
+  alarm(secondi);
+}
+
+Sentinella::~Sentinella() {
+  alarm(0);
+  sigaction(SIGALRM, &prima_, nullptr);
 }
 
 namespace {

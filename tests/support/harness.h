@@ -2,7 +2,9 @@
 // A table for window tests: the real window on the virtual clock, in a program
 // folder of its own, with a known deck and a scripted user.
 
+#include <QMessageBox>
 #include <QTemporaryDir>
+#include <csignal>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -91,6 +93,23 @@ class Tavolo {
 
 // The folder that screenshots go to.
 std::filesystem::path cartella_foto();
+
+// The message box on screen now; none when no box is open.
+QMessageBox* messaggio_aperto();
+
+// Ends the run with `perche` if it is still going `secondi` from now: a guard
+// against a hang, for work that takes milliseconds, so it never trips on a
+// slow machine.
+class Sentinella {
+ public:
+  Sentinella(const char* perche, unsigned secondi);
+  ~Sentinella();
+  Sentinella(const Sentinella&) = delete;
+  Sentinella& operator=(const Sentinella&) = delete;
+
+ private:
+  struct sigaction prima_ = {};
+};
 
 // A program folder shared by a death test and its child, which runs the test
 // again from its start and finds the folder its parent made. The parent

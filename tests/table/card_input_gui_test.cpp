@@ -124,7 +124,7 @@ TEST_F(CardInput, TheRefusalBoxHasTheProgramsTitleAndOnlyAnOKButton) {
   std::vector<std::string> titoli;
   t.rt.su_messaggio = [&](const std::string& titolo, const std::string&) {
     titoli.push_back(titolo);
-    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    auto* box = prova::messaggio_aperto();
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(box->windowTitle().toStdString(), titolo);
     EXPECT_EQ(box->icon(), QMessageBox::NoIcon);

@@ -187,7 +187,7 @@ TEST(Help, AModalBoxWithItsTitleAndThreeEmptyLines) {
   QStringList mostrate;
   t.rt.su_messaggio = [&](const std::string& ti, const std::string&) {
     titolo = ti;
-    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+    if (auto* box = prova::messaggio_aperto()) {
       mostrate = box->text().split(u'\n');
       EXPECT_EQ(box->icon(), QMessageBox::NoIcon);
       EXPECT_EQ(box->buttons().size(), 1);

@@ -9,10 +9,8 @@
 
 #include <QMainWindow>
 #include <QTemporaryDir>
-#include <atomic>
 #include <csignal>
 #include <fstream>
-#include <thread>
 
 #include "table/settings_io.h"
 #include "tests/support/harness.h"
@@ -252,7 +250,9 @@ struct AlPostoDelFile {
   Salvataggio salvataggio;
 };
 
-TEST(SettingsFile, WhatIsNotASmallRegularFileReadsAsNoFile) {
+// Of a regular file only its first 64 KiB are read: settings at its start
+// are kept however much follows them.
+TEST(SettingsFile, WhatIsNotARegularFileReadsAsNoFile) {
   const std::string buono = file_buono();
   // The size up to which a settings file is read, as a user may rely on it.
   const size_t k64 = 65536;
@@ -270,14 +270,14 @@ TEST(SettingsFile, WhatIsNotASmallRegularFileReadsAsNoFile) {
        Sostituisce},
       {"a settings file padded one byte over 64 KiB",
        [&](const fs::path& f) { scrivi(f, buono + std::string(k64 + 1 - buono.size(), '\n')); },
-       false, Sostituisce},
+       true, Sostituisce},
       // Sparse, so it costs no disk.
       {"a 200 MB file that begins as a settings file",
        [&](const fs::path& f) {
          scrivi(f, buono);
          fs::resize_file(f, 200u << 20);
        },
-       false, Sostituisce},
+       true, Sostituisce},
       // Written in place, it would be half a file for a moment.
       {"a temporary file that is another name of the settings file",
        [&](const fs::path& f) {
@@ -403,47 +403,81 @@ TEST(SettingsFileDeathTest, SavesKilledAtTheRenameLeaveOneWholeLeftover) {
   EXPECT_TRUE(t.rt.messaggi().empty());
 }
 
-// Whether a file descriptor other than `fd` of this process leads to its file.
-bool aperto_altrove(int fd) {
-  struct stat mio;
-  if (fstat(fd, &mio) != 0) return false;
-  for (const auto& e : fs::directory_iterator("/proc/self/fd")) {
-    struct stat st;
-    if (e.path().filename() != std::to_string(fd) && stat(e.path().c_str(), &st) == 0 &&
-        st.st_dev == mio.st_dev && st.st_ino == mio.st_ino)
-      return true;
-  }
-  return false;
-}
-
-TEST(SettingsFile, TwoGamesInOneFolderSaveOneAfterTheOther) {
+// A game that finds another one halfway through its save (the temporary file
+// written and locked, its rename to come) does not wait for it: the window
+// would stand still meanwhile, and for ever behind a lock that is never let
+// go. It says once that it could not save, and the other save lands whole.
+TEST(SettingsFile, ASaveThatFindsAnotherGameSavingGivesUpAtOnceAndSaysSoOnce) {
   Tavolo t;
   const fs::path file = t.cartella / "config.qvs";
   const fs::path temporaneo = file_temporaneo(file);
-  // Another game is halfway through its save: its temporary file written and
-  // locked, its rename to come.
   const int altro = open(temporaneo.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
   ASSERT_GE(altro, 0);
   const std::string suo = file_buono();
   ASSERT_EQ(write(altro, suo.data(), suo.size()), static_cast<ssize_t>(suo.size()));
   ASSERT_EQ(flock(altro, LOCK_EX), 0);
-  std::atomic<bool> salvato = false;
-  bool rinominato = false;
-  // It renames once this game's save has opened the same temporary file.
-  std::thread altro_gioco([&] {
-    while (!salvato && !aperto_altrove(altro))
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    rinominato = rename(temporaneo.c_str(), file.c_str()) == 0;
-    close(altro);
-  });
   t.g->Set_Read();
+  {
+    // The player goes through the options while the other save holds on.
+    const prova::Sentinella s("the saves waited for the other game's lock\n",
+                              kSecondiPrimaDiDirloBloccato);
+    for (int i = 0; i < 40; ++i) t.g->Set_Write();
+  }
+  ASSERT_EQ(t.rt.messaggi().size(), 1u);
+  EXPECT_NE(t.rt.messaggi()[0].find("another game is saving"), std::string::npos);
+  EXPECT_EQ(leggi(temporaneo), suo) << "the other save was left alone";
+  EXPECT_FALSE(fs::exists(file));
+
+  ASSERT_EQ(rename(temporaneo.c_str(), file.c_str()), 0);
+  close(altro);
+  EXPECT_EQ(leggi(file), suo);
   t.g->Set_Write();
-  salvato = true;
-  altro_gioco.join();
-  EXPECT_TRUE(rinominato) << "the other game's save was taken over";
-  EXPECT_TRUE(t.rt.messaggi().empty());
-  EXPECT_EQ(t.leggi_impostazioni(), kFilePredefinito);
+  EXPECT_EQ(t.leggi_impostazioni(), kFilePredefinito) << "the next save lands";
   EXPECT_EQ(nomi_in(t.cartella), std::vector<std::string>{"config.qvs"});
+  EXPECT_EQ(t.rt.messaggi().size(), 1u);
+}
+
+// Something in the way of the temporary file is never touched, and the one
+// message names it, since the settings file itself is fine.
+TEST(SettingsFile, WhatStandsInPlaceOfTheTemporaryFileIsNamed) {
+  struct Caso {
+    const char* nome;
+    std::function<void(const fs::path& t)> pianta;
+  };
+  const Caso casi[] = {
+      {"a link to a file",
+       [](const fs::path& t) {
+         scrivi(t.parent_path() / "altrove", "untouched");
+         fs::create_symlink("altrove", t);
+       }},
+      {"a dangling link", [](const fs::path& t) { fs::create_symlink("nowhere", t); }},
+      {"a pipe", [](const fs::path& t) { ASSERT_EQ(mkfifo(t.c_str(), 0600), 0); }},
+      {"a folder", [](const fs::path& t) { fs::create_directory(t); }},
+  };
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.nome);
+    QTemporaryDir dir;
+    const fs::path cartella = dir.path().toStdString();
+    const fs::path file = cartella / "config.qvs";
+    scrivi(file, file_buono());
+    c.pianta(file_temporaneo(file));
+    const auto prima = nomi_in(cartella);
+    const auto tipo = fs::symlink_status(file_temporaneo(file)).type();
+    Impostazioni imp;
+    imp.cartella = cartella;
+    Tavolo t(imp);
+    t.g->Set_Read();
+    t.g->Set_Write();
+    t.g->Set_Write();
+    ASSERT_EQ(t.rt.messaggi().size(), 1u);
+    EXPECT_NE(t.rt.messaggi()[0].find("config.qvs.tmp"), std::string::npos) << t.rt.messaggi()[0];
+    EXPECT_EQ(leggi(file), file_buono());
+    EXPECT_EQ(nomi_in(cartella), prima);
+    EXPECT_EQ(fs::symlink_status(file_temporaneo(file)).type(), tipo);
+    if (fs::exists(cartella / "altrove")) {
+      EXPECT_EQ(leggi(cartella / "altrove"), "untouched");
+    }
+  }
 }
 
 }  // namespace
