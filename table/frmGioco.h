@@ -216,8 +216,9 @@ class frmGioco : public Scena {
   void text2_Click();
   void Text4_Click();
   void Timer3_Timer();
-  // The clock's font for the window's size: it scales like the table text and
-  // always holds the widest time of the locale whole.
+  // The clock's font follows the window's scale like every control's, and
+  // always holds the widest time of its locale whole: the clock is fitted for
+  // those times.
   void adatta_orologio();
   // The clock's time of day and regional settings; tests give their own.
   std::function<QTime()> ora_del_giorno = [] { return QTime::currentTime(); };
@@ -250,6 +251,8 @@ class frmGioco : public Scena {
   void crea_menu();
   void collega_eventi();
   std::optional<QSize> finestra_iniziale_;
+  // The locale whose times the clock was last fitted for.
+  std::optional<QLocale> campioni_del_locale_;
 };
 
 // The texts of the panels.

@@ -1,7 +1,5 @@
 // The rules and about panels over the table, the help message and the clock.
 
-#include <algorithm>
-
 #include "table/clock_format.h"
 #include "table/frmGioco.h"
 
@@ -73,9 +71,9 @@ void frmGioco::Timer3_Timer() {
 }
 
 void frmGioco::adatta_orologio() {
-  const double scala =
-      std::min(form.pixelPerUnitaX(), form.pixelPerUnitaY()) * tk::kGrigliaPerPixelDesign;
-  txtOrologio->adatta_font(scala, campioni_orologio(locale_orologio));
+  if (campioni_del_locale_ && *campioni_del_locale_ == locale_orologio) return;
+  campioni_del_locale_ = locale_orologio;
+  txtOrologio->setCampioni(campioni_orologio(locale_orologio));
 }
 
 }  // namespace borlanda

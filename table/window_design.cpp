@@ -5,6 +5,7 @@
 #include <QScreen>
 #include <map>
 
+#include "game/declarations.h"
 #include "table/frmGioco.h"
 #include "table/toolkit/runtime.h"
 
@@ -29,6 +30,17 @@ tk::TextBox::Aspetto aspetto(tk::TextBox::Tipo tipo) {
   tk::TextBox::Aspetto a;
   a.tipo = tipo;
   return a;
+}
+
+// The widest two declarations one box shows together: the boxes are fitted
+// for them, so all four keep one font.
+std::string accusi_piu_larghi() {
+  GameState s;
+  riempi_tabelle_costanti(s);
+  constexpr uint8_t kBastoni = 3;  // the missing suit of a Buongioco
+  s.accusi[1][kAsso] = kBastoni;
+  s.accusi[1][kTre] = kBastoni;
+  return testo_accuso(s, 1);
 }
 
 std::string leggi_risorsa(const char* nome) {
@@ -104,6 +116,7 @@ void frmGioco::crea_controlli() {
 
   auto info = aspetto(tk::TextBox::Tipo::Righe);
   info.centrato = true;
+  info.righe_intere = true;
   Text4 = std::make_unique<tk::TextBox>(form, -1, info);
   Text4->move(0, 0, kPixel(2895), kPixel(1572));
   Text4->setText(testo_informazioni());
@@ -120,6 +133,9 @@ void frmGioco::crea_controlli() {
   auto accuso = aspetto(tk::TextBox::Tipo::Righe);
   accuso.sfondo = 0xC0FFC0;
   accuso.tabulazione = false;
+  // Each entry is filled out to a line of its own.
+  accuso.colonne = kLarghezzaVoceAccuso;
+  accuso.campioni = {accusi_piu_larghi()};
   for (int i = 1; i <= 4; ++i) {
     auto t = std::make_unique<tk::TextBox>(form, i, accuso);
     t->move(0, 0, kPixel(1692), kPixel(612));
@@ -130,6 +146,7 @@ void frmGioco::crea_controlli() {
   auto nome = aspetto(tk::TextBox::Tipo::Riga);
   nome.sola_lettura = false;
   nome.lunghezza_massima = kLunghezzaNome;
+  nome.campioni = {std::string(kLunghezzaNome, 'W')};  // the widest name the box takes
   auto primo_nome = std::make_unique<tk::TextBox>(form, 1, nome);
   primo_nome->move(0, 0, kPixel(1152), kPixel(288));
   primo_nome->setVisible(false);

@@ -13,8 +13,12 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleHints>
+#include <QStyleOptionButton>
 #include <QStyleOptionFrame>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QTextEdit>
+#include <QTextLayout>
 #include <algorithm>
 #include <cmath>
 #include <optional>
@@ -63,6 +67,60 @@ class FiltroClick : public QObject {
   std::function<void()> click_;
 };
 
+// The font at `punti` where `entra` holds there, else the largest smaller
+// size at which it holds, found to within 2 %; the smallest size when none
+// does. Every size tried is one `entra` was asked about, so the font given
+// is one it accepted.
+QFont font_che_entra(double punti, const std::function<bool(const QFont&)>& entra) {
+  QFont f = font_di_controllo(punti, 1.0);
+  if (entra(f)) return f;
+  constexpr double kPrecisione = 1.02;
+  double si = kPuntiMinimi, no = f.pointSizeF();
+  while (no > si * kPrecisione) {
+    const double mezzo = std::sqrt(si * no);
+    f.setPointSizeF(mezzo);
+    (entra(f) ? si : no) = mezzo;
+  }
+  f.setPointSizeF(si);
+  return f;
+}
+
+// Whether the text of `d`, laid out in `f` across `larghezza` pixels, shows
+// as the box must: each paragraph on one line where it asks for that (its
+// blanks too when they count), otherwise broken at blanks only, never inside
+// a word; and no line wider than the box.
+bool righe_a_posto(QTextDocument& d, const QFont& f, double larghezza, bool una_riga_ciascuno,
+                   bool con_i_bianchi) {
+  d.setDefaultFont(f);
+  d.size();  // lays the whole text out
+  const QFontMetricsF m(f);
+  for (QTextBlock b = d.begin(); b.isValid(); b = b.next()) {
+    const QTextLayout* l = b.layout();
+    if (!l) continue;
+    const QString t = b.text();
+    if (una_riga_ciascuno && l->lineCount() > 1) return false;
+    if (con_i_bianchi && m.horizontalAdvance(t) > larghezza) return false;
+    for (int i = 0; i < l->lineCount(); ++i) {
+      const QTextLine riga = l->lineAt(i);
+      if (riga.naturalTextWidth() > larghezza) return false;
+      const int a = riga.textStart();
+      if (i > 0 && a > 0 && a < t.size() && !t[a - 1].isSpace() && !t[a].isSpace()) return false;
+    }
+  }
+  return true;
+}
+
+// The text as a box in columns shows it: a paragraph every `colonne` characters.
+QString a_colonne(const QString& t, int colonne) {
+  if (colonne <= 0) return t;
+  QString r;
+  for (qsizetype i = 0; i < t.size(); i += colonne) {
+    if (i > 0) r += u'\n';
+    r += t.mid(i, colonne);
+  }
+  return r;
+}
+
 // A line box that tells where it lays its text.
 class CampoRiga : public QLineEdit {
  public:
@@ -73,9 +131,12 @@ class CampoRiga : public QLineEdit {
     const QRect r = style()
                         ->subElementRect(QStyle::SE_LineEditContents, &opzioni, this)
                         .marginsRemoved(textMargins());
-    // The line edit keeps this much clear on each side of its text.
+    // The line edit keeps this much clear on each side of its text; above
+    // and below, a pixel keeps the letters off the frame's shading.
     constexpr int kMargineOrizzontale = 2;
-    return r.adjusted(kMargineOrizzontale, 0, -kMargineOrizzontale, 0);
+    constexpr int kMargineVerticale = 1;
+    return r.adjusted(kMargineOrizzontale, kMargineVerticale, -kMargineOrizzontale,
+                      -kMargineVerticale);
   }
 };
 
@@ -121,6 +182,8 @@ void Control::move(double l, double t, double w, double h) {
 
 void Control::setVisible(bool v) {
   visibile_ = v;
+  // Fitted before it shows, so its first paint has the font it keeps.
+  adatta_font();
   if (QWidget* w = widget()) w->setVisible(v);
 }
 
@@ -133,6 +196,29 @@ void Control::aggiorna_geometria() {
   };
   const int x = intero(px_x_), y = intero(px_y_);
   w->setGeometry(x, y, intero(px_x_ + px_w_) - x, intero(px_y_ + px_h_) - y);
+  adatta_font();
+}
+
+bool Control::sul_tavolo() const {
+  const QWidget* w = widget();
+  return w && w->parentWidget() && w->geometry().intersects(w->parentWidget()->rect());
+}
+
+void Control::adatta_font() {
+  if (!ha_testo() || !visibile_ || form_.adattamento_rinviato()) return;
+  const QWidget* w = widget();
+  const double scala = form_.scalaFont();
+  if (font_valido_ && scala == scala_adattata_ && w->size() == misura_adattata_) return;
+  if (!sul_tavolo()) return;
+  adatta(scala);
+  font_valido_ = true;
+  scala_adattata_ = scala;
+  misura_adattata_ = w->size();
+}
+
+void Control::testo_cambiato() {
+  font_valido_ = false;
+  adatta_font();
 }
 
 // ---- Picture ---------------------------------------------------------------
@@ -271,6 +357,7 @@ TextBox::TextBox(Form& form, int indice, const Aspetto& a)
   w->setPalette(pal);
   w->setAutoFillBackground(true);
   w->setFont(font_di_controllo(a.punti_font, 1.0));
+  if (riga_) QObject::connect(riga_.data(), &QLineEdit::textChanged, [this] { riga_cambiata(); });
   if (!a.tabulazione) w->setFocusPolicy(Qt::ClickFocus);
   form.registra(this);
 }
@@ -286,6 +373,7 @@ QWidget* TextBox::widget() const {
 }
 
 std::string TextBox::text() const {
+  if (righe_ && aspetto_.colonne > 0) return testo_;
   if (righe_) return righe_->toPlainText().toStdString();
   if (riga_) return riga_->text().toStdString();
   return {};
@@ -294,7 +382,8 @@ std::string TextBox::text() const {
 void TextBox::setText(const std::string& t) {
   const QString s = QString::fromStdString(t);
   if (righe_) {
-    righe_->setPlainText(s);
+    testo_ = t;
+    righe_->setPlainText(a_colonne(s, aspetto_.colonne));
     if (aspetto_.centrato) {
       QTextCursor c(righe_->document());
       c.select(QTextCursor::Document);
@@ -302,9 +391,15 @@ void TextBox::setText(const std::string& t) {
       f.setAlignment(Qt::AlignHCenter);
       c.mergeBlockFormat(f);
     }
+    testo_cambiato();
   } else if (riga_) {
     riga_->setText(s);
   }
+}
+
+void TextBox::setCampioni(std::vector<std::string> testi) {
+  aspetto_.campioni = std::move(testi);
+  testo_cambiato();
 }
 
 void TextBox::zOrder(int posizione) {
@@ -327,25 +422,103 @@ QRect TextBox::area_riga() const {
   return riga_ ? static_cast<const CampoRiga*>(riga_.data())->area_riga() : QRect();
 }
 
-void TextBox::adatta_font(double scala, const std::vector<std::string>& testi) {
-  if (!riga_) return;
+QSize TextBox::area_righe() const {
+  if (!righe_) return {};
+  righe_->ensurePolished();
+  QSize vista = righe_->contentsRect().size();
+  if (righe_->verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOn)
+    vista.rwidth() -= righe_->verticalScrollBar()->sizeHint().width();
+  return vista;
+}
+
+void TextBox::adatta(double scala) {
+  if (riga_) adatta_riga(scala);
+  if (righe_) adatta_righe(scala);
+}
+
+namespace {
+
+// Whether each text shows whole on one line of `area` in the font measured
+// by `m`, as the line edit measures: whole pixels, one more for the cursor;
+// with `inchiostro`, its letters' ink too.
+bool entra_in_riga(const QFontMetrics& m, const QRect& area, const std::vector<QString>& testi,
+                   bool inchiostro) {
+  if (m.height() > area.height()) return false;
+  for (const QString& t : testi) {
+    if (m.horizontalAdvance(t) + 1 > area.width()) return false;
+    if (inchiostro && m.boundingRect(t).height() > area.height()) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+void TextBox::adatta_riga(double scala) {
   const QRect area = area_riga();
-  std::vector<QString> righe;
-  for (const std::string& t : testi) righe.push_back(QString::fromStdString(t));
-  // As the line edit measures: whole pixels, one more for the cursor.
-  auto entra = [&](const QFont& f) {
-    const QFontMetrics m(f);
-    if (m.height() > area.height()) return false;
-    for (const QString& r : righe)
-      if (m.horizontalAdvance(r) + 1 > area.width() || m.boundingRect(r).height() > area.height())
-        return false;
-    return true;
-  };
+  std::vector<QString> testi{riga_->text()};
+  for (const std::string& t : aspetto_.campioni) testi.push_back(QString::fromStdString(t));
+  // Widths grow with the size, so the widest few at the starting size lead
+  // the search; the rest are measured again only at the size found.
+  const QFont iniziale = font_di_controllo(aspetto_.punti_font, scala);
+  const QFontMetrics mi(iniziale);
+  std::vector<std::pair<int, size_t>> larghezze;
+  for (size_t i = 0; i < testi.size(); ++i)
+    larghezze.emplace_back(mi.horizontalAdvance(testi[i]), i);
+  constexpr size_t kGuida = 3;
+  const auto fine_guida =
+      larghezze.begin() + static_cast<std::ptrdiff_t>(std::min(kGuida, larghezze.size()));
+  std::partial_sort(larghezze.begin(), fine_guida, larghezze.end(), std::greater<>());
+  std::vector<QString> guida;
+  for (auto it = larghezze.begin(); it != fine_guida; ++it) guida.push_back(testi[it->second]);
+  QFont f = font_che_entra(iniziale.pointSizeF(), [&](const QFont& c) {
+    return entra_in_riga(QFontMetrics(c), area, guida, true);
+  });
+  // At the starting size the widest text leads, so all of them fit.
   constexpr double kPassoRiduzione = 0.97;
-  QFont f = font_di_controllo(aspetto_.punti_font, scala);
-  while (!entra(f) && f.pointSizeF() > kPuntiMinimi)
-    f.setPointSizeF(std::max(kPuntiMinimi, f.pointSizeF() * kPassoRiduzione));
+  if (f.pointSizeF() != iniziale.pointSizeF())
+    while (!entra_in_riga(QFontMetrics(f), area, testi, false) && f.pointSizeF() > kPuntiMinimi)
+      f.setPointSizeF(std::max(kPuntiMinimi, f.pointSizeF() * kPassoRiduzione));
   riga_->setFont(f);
+}
+
+void TextBox::riga_cambiata() {
+  // The samples keep the font put: a text they cover needs no fit.
+  if (!aspetto_.campioni.empty() &&
+      entra_in_riga(QFontMetrics(riga_->font()), area_riga(), {riga_->text()}, true))
+    return;
+  testo_cambiato();
+}
+
+void TextBox::adatta_righe(double scala) {
+  // The blank border inside the box shrinks with the window, never grows: at
+  // the design size it is the box's own.
+  constexpr double kMargineDesign = 4;
+  righe_->document()->setDocumentMargin(kMargineDesign * std::min(1.0, scala));
+  const QSize vista = area_righe();
+  // Laid out apart from the box, as the box lays them: its text and each
+  // sample, plain, so that only the font tried sets their letters.
+  std::vector<QString> testi{righe_->toPlainText()};
+  for (const std::string& t : aspetto_.campioni)
+    testi.push_back(a_colonne(QString::fromStdString(t), aspetto_.colonne));
+  std::vector<std::unique_ptr<QTextDocument>> documenti;
+  for (const QString& t : testi) {
+    auto d = std::make_unique<QTextDocument>();
+    d->setDocumentMargin(righe_->document()->documentMargin());
+    d->setDefaultTextOption(righe_->document()->defaultTextOption());
+    d->setPlainText(t);
+    d->setTextWidth(vista.width());
+    documenti.push_back(std::move(d));
+  }
+  const double larghezza = vista.width() - 2 * righe_->document()->documentMargin();
+  const bool una_riga_ciascuno = aspetto_.righe_intere || aspetto_.colonne > 0;
+  const QFont f = font_che_entra(aspetto_.punti_font * scala, [&](const QFont& c) {
+    for (auto& d : documenti) {
+      if (!righe_a_posto(*d, c, larghezza, una_riga_ciascuno, aspetto_.righe_intere)) return false;
+      if (!aspetto_.barra_verticale && std::ceil(d->size().height()) > vista.height()) return false;
+    }
+    return true;
+  });
+  righe_->setFont(f);
 }
 
 // ---- ListBox ---------------------------------------------------------------
@@ -353,7 +526,7 @@ void TextBox::adatta_font(double scala, const std::vector<std::string>& testi) {
 ListBox::ListBox(Form& form, const std::vector<std::string>& voci) : Control(form) {
   w_ = new QListWidget(form.table());
   for (const auto& v : voci) w_->addItem(QString::fromStdString(v));
-  w_->setFont(font_di_controllo(8.25, 1.0));
+  w_->setFont(font_di_controllo(kPuntiPredefiniti, 1.0));
   w_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   // A click on an item is a choice, also on the item already selected.
   QObject::connect(w_.data(), &QListWidget::itemClicked, [this] {
@@ -371,6 +544,20 @@ ListBox::~ListBox() {
 }
 
 QWidget* ListBox::widget() const { return w_; }
+
+void ListBox::adatta(double scala) {
+  // Every item shows whole, one under the other, with no scroll bar: measured
+  // by the list itself, in each size tried.
+  w_->ensurePolished();
+  const QSize vista = w_->contentsRect().size();
+  const QFont f = font_che_entra(kPuntiPredefiniti * scala, [&](const QFont& c) {
+    w_->setFont(c);
+    int alto = 0;
+    for (int i = 0; i < w_->count(); ++i) alto += w_->sizeHintForRow(i);
+    return alto <= vista.height() && w_->sizeHintForColumn(0) <= vista.width();
+  });
+  w_->setFont(f);
+}
 int ListBox::listIndex() const { return w_ ? w_->currentRow() : -1; }
 int ListBox::count() const { return w_ ? w_->count() : 0; }
 
@@ -383,7 +570,7 @@ CommandButton::CommandButton(Form& form, const std::string& didascalia, uint32_t
   w_->setStyleSheet(
       QStringLiteral("QPushButton { background-color: %1; border: 1px solid #600000; }")
           .arg(c.name()));
-  w_->setFont(font_di_controllo(8.25, 1.0));
+  w_->setFont(font_di_controllo(kPuntiPredefiniti, 1.0));
   QObject::connect(w_.data(), &QPushButton::clicked, [this] {
     if (on_click) gestisci(on_click);
   });
@@ -396,6 +583,21 @@ CommandButton::~CommandButton() {
 }
 
 QWidget* CommandButton::widget() const { return w_; }
+
+void CommandButton::adatta(double scala) {
+  QStyleOptionButton o;
+  o.initFrom(w_);
+  o.text = w_->text();
+  // The caption keeps a pixel clear of the border at each end.
+  const QRect area = w_->style()
+                         ->subElementRect(QStyle::SE_PushButtonContents, &o, w_)
+                         .marginsRemoved(QMargins(1, 0, 1, 0));
+  const QFont f = font_che_entra(kPuntiPredefiniti * scala, [&](const QFont& c) {
+    const QFontMetrics m(c);
+    return m.horizontalAdvance(o.text) <= area.width() && m.height() <= area.height();
+  });
+  w_->setFont(f);
+}
 
 void CommandButton::premi() {
   if (w_ && w_->isVisible() && w_->isEnabled()) w_->click();

@@ -18,6 +18,8 @@
 #include <string>
 #include <vector>
 
+#include "fonts.h"
+
 namespace tk {
 
 class Form;
@@ -52,10 +54,29 @@ class Control {
   // Lays the widget where the physical rectangle says.
   void aggiorna_geometria();
 
+  // A control's font follows the window's scale (Form::scalaFont): its design
+  // size at that scale, made smaller where its text would not show whole in
+  // its box. The font is fitted when the control stands visible on the table
+  // and its box, the scale or its text has changed since the last fit; a
+  // hidden control, or one parked off the table, waits until it comes on.
+  void adatta_font();
+
  protected:
+  // Sets the font for `scala`; the controls that show text override it.
+  virtual void adatta(double /*scala*/) {}
+  virtual bool ha_testo() const { return false; }
+  // What the control shows has changed: it is fitted again.
+  void testo_cambiato();
+
   Form& form_;
   double px_x_ = 0, px_y_ = 0, px_w_ = 0, px_h_ = 0;
   bool visibile_ = true;
+
+ private:
+  bool sul_tavolo() const;
+  bool font_valido_ = false;
+  double scala_adattata_ = 0;
+  QSize misura_adattata_;
 };
 
 class PictureWidget;
@@ -97,13 +118,23 @@ class TextBox : public Control {
   struct Aspetto {
     Tipo tipo = Tipo::Righe;
     bool sola_lettura = true;
+    // A box with a scroll bar may hold more lines than it shows at once.
     bool barra_verticale = false;
     bool centrato = false;
+    // Each line of the text stands whole on a line of the box, blanks and
+    // all, never wrapped.
+    bool righe_intere = false;
+    // When more than 0, the box shows its text in lines of this many
+    // characters, whatever its font.
+    int colonne = 0;
     uint32_t sfondo = 0xFFFFFF;
     uint32_t testo = 0x000000;
-    double punti_font = 8.25;
+    double punti_font = kPuntiPredefiniti;
     int lunghezza_massima = 0;  // 0: no limit
     bool tabulazione = true;
+    // Texts the box is fitted for besides its own: the widest it will hold,
+    // so that its font stays put while its text changes.
+    std::vector<std::string> campioni;
   };
   TextBox(Form& form, int indice, const Aspetto& aspetto);
   ~TextBox() override;
@@ -115,21 +146,30 @@ class TextBox : public Control {
   void zOrder(int posizione);
   // Characters the box refuses to take in, typed or pasted.
   void rifiuta_caratteri(const std::string& caratteri);
-  // A one-line box: its design font at `scala`, made smaller where needed so
-  // that each of `testi` shows whole in the box as it stands now.
-  void adatta_font(double scala, const std::vector<std::string>& testi);
+  void setCampioni(std::vector<std::string> testi);
 
   std::function<void(int indice)> on_click;
   std::function<void(int indice)> on_change;
 
   QWidget* widget() const override;
 
+ protected:
+  void adatta(double scala) override;
+  bool ha_testo() const override { return true; }
+
  private:
   // Where a one-line box lays its line of text, in the widget's pixels.
   QRect area_riga() const;
+  // The part of a box of lines that shows its text, in the widget's pixels.
+  QSize area_righe() const;
+  void adatta_riga(double scala);
+  void adatta_righe(double scala);
+  // A one-line box refits only when a new text is wider than its font allows.
+  void riga_cambiata();
 
   int indice_;
   Aspetto aspetto_;
+  std::string testo_;  // a box in columns: its text as given
   QPointer<QTextEdit> righe_;
   QPointer<QLineEdit> riga_;
 };
@@ -143,6 +183,10 @@ class ListBox : public Control {
   std::function<void()> on_click;
   QWidget* widget() const override;
 
+ protected:
+  void adatta(double scala) override;
+  bool ha_testo() const override { return true; }
+
  private:
   QPointer<QListWidget> w_;
 };
@@ -155,6 +199,10 @@ class CommandButton : public Control {
   QWidget* widget() const override;
   // Presses the button as a click would.
   void premi();
+
+ protected:
+  void adatta(double scala) override;
+  bool ha_testo() const override { return true; }
 
  private:
   QPointer<QPushButton> w_;

@@ -18,5 +18,7 @@ const QFontMetricsF& metriche_di_stampa(double punti);
 QFont font_di_controllo(double punti, double scala);
 // The smallest size a control's font is given.
 constexpr double kPuntiMinimi = 1.0;
+// The design's default font size, for controls without a font of their own.
+constexpr double kPuntiPredefiniti = 8.25;
 
 }  // namespace tk

@@ -19,6 +19,22 @@
 
 namespace tk {
 
+namespace {
+
+// Holds the controls' fonts back while it lasts.
+class Rinvio {
+ public:
+  explicit Rinvio(int& n) : n_(n) { ++n_; }
+  ~Rinvio() { --n_; }
+  Rinvio(const Rinvio&) = delete;
+  Rinvio& operator=(const Rinvio&) = delete;
+
+ private:
+  int& n_;
+};
+
+}  // namespace
+
 class FormWindow : public QMainWindow {
  public:
   explicit FormWindow(Form& f) : f_(f) {}
@@ -26,7 +42,11 @@ class FormWindow : public QMainWindow {
  protected:
   void resizeEvent(QResizeEvent* e) override {
     QMainWindow::resizeEvent(e);
-    if (f_.on_resize) Runtime::corrente().esegui_gestore(f_.on_resize);
+    {
+      const Rinvio r(f_.rinvii_);
+      if (f_.on_resize) Runtime::corrente().esegui_gestore(f_.on_resize);
+    }
+    f_.adatta_controlli();
   }
   void closeEvent(QCloseEvent* e) override {
     e->accept();
@@ -131,6 +151,15 @@ void Form::setScale(double larghezza, double altezza) {
   uy_ = std::max(1, tavolo_->height()) / altezza;
   for (Control* c : controlli_) c->aggiorna_geometria();
   rigenera();
+  adatta_controlli();
+}
+
+double Form::scalaFont() const {
+  return griglia_ ? std::min(ux_, uy_) * kGrigliaPerPixelDesign : 1.0;
+}
+
+void Form::adatta_controlli() {
+  for (Control* c : controlli_) c->adatta_font();
 }
 
 void Form::tabella_ridimensionata() {

@@ -53,6 +53,12 @@ class Form {
   double scaleHeight() const { return scala_h_; }
   double pixelPerUnitaX() const { return ux_; }
   double pixelPerUnitaY() const { return uy_; }
+  // The scale the controls' fonts follow: the grid's against the design's,
+  // as the table text follows it; 1 until the grid is laid.
+  double scalaFont() const;
+  // While the window stretches its controls their fonts wait, so that each
+  // is fitted once, at its new size and scale, when the stretch is done.
+  bool adattamento_rinviato() const { return rinvii_ > 0; }
 
   // Drawing, in scale units; drawing stays until cleared.
   void setBackColor(uint32_t bgr);  // also erases the drawing
@@ -135,12 +141,14 @@ class Form {
   void rigenera();
   void tabella_ridimensionata();
   QSize area_cliente() const;
+  void adatta_controlli();
 
   std::unique_ptr<FormWindow> finestra_;
   QPointer<TableWidget> tavolo_;
   double scala_w_ = 0, scala_h_ = 0;
   double ux_ = 1, uy_ = 1;
   bool griglia_ = false;
+  int rinvii_ = 0;
   uint32_t sfondo_ = 0xFFFFFF;
   uint32_t inchiostro_ = 0;
   double punti_ = 8.25;
