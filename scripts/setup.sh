@@ -11,6 +11,7 @@ packages=(
   xvfb xauth
   fonts-dejavu-core
   clang-format
+  git
 )
 
 missing=()

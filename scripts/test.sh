@@ -7,10 +7,14 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 ./scripts/setup.sh
 
-# Every C++ file of the project, tools included, laid out as .clang-format says
-# (clang-format 14, as Debian ships it): any difference fails the run.
-mapfile -t sources < <(find . \( -path ./.git -o -path './build*' -o -path './tools/build*' \) \
-  -prune -o -type f \( -name '*.cpp' -o -name '*.h' \) -printf '%P\n' | sort)
+# Every C++ file of the project that git tracks, tools included, laid out as
+# .clang-format says (clang-format 14, as Debian ships it): any difference fails
+# the run. Build folders and other generated files are not the project's.
+tracked=$(git ls-files -- '*.cpp' '*.h')
+sources=()
+while IFS= read -r f; do
+  if [ -f "$f" ]; then sources+=("$f"); fi
+done <<<"$tracked"
 if ! report=$(clang-format --dry-run --Werror "${sources[@]}" 2>&1); then
   echo "Not laid out as .clang-format says (clang-format -i fixes it):" >&2
   files=$(sed -n 's/^\(.*\):[0-9]*:[0-9]*: error: code should be clang-formatted.*/  \1/p' \
