@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Checks the layout of every C++ file; builds everything with warnings as
-# errors and runs every test, the window tests under Xvfb; then builds
-# everything again under AddressSanitizer and UndefinedBehaviorSanitizer and
-# runs every test there too, where any report in our code fails the run.
+# errors, the generators of the resources included, and runs every test, one
+# process a test file, the window tests under Xvfb; then builds the game and its
+# tests again under AddressSanitizer and UndefinedBehaviorSanitizer and runs
+# them there too, where any report in our code fails the run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ./scripts/setup.sh
