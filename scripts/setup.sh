@@ -9,8 +9,10 @@ packages=(
   qt6-base-dev
   libsdl2-mixer-dev timgm6mb-soundfont
   xvfb xauth
+  libx11-dev libxcb1-dev
   fonts-dejavu-core
   clang-format
+  git
 )
 
 missing=()

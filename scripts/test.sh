@@ -1,16 +1,21 @@
 #!/usr/bin/env bash
 # Checks the layout of every C++ file; builds everything with warnings as
-# errors and runs every test, the window tests under Xvfb; then builds
-# everything again under AddressSanitizer and UndefinedBehaviorSanitizer and
-# runs every test there too, where any report in our code fails the run.
+# errors, the generators of the resources included, and runs every test, one
+# process a test file, the window tests under Xvfb; then builds the game and its
+# tests again under AddressSanitizer and UndefinedBehaviorSanitizer and runs
+# them there too, where any report in our code fails the run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ./scripts/setup.sh
 
-# Every C++ file of the project, tools included, laid out as .clang-format says
-# (clang-format 14, as Debian ships it): any difference fails the run.
-mapfile -t sources < <(find . \( -path ./.git -o -path './build*' -o -path './tools/build*' \) \
-  -prune -o -type f \( -name '*.cpp' -o -name '*.h' \) -printf '%P\n' | sort)
+# Every C++ file of the project that git tracks, tools included, laid out as
+# .clang-format says (clang-format 14, as Debian ships it): any difference fails
+# the run. Build folders and other generated files are not the project's.
+tracked=$(git ls-files -- '*.cpp' '*.h')
+sources=()
+while IFS= read -r f; do
+  if [ -f "$f" ]; then sources+=("$f"); fi
+done <<<"$tracked"
 if ! report=$(clang-format --dry-run --Werror "${sources[@]}" 2>&1); then
   echo "Not laid out as .clang-format says (clang-format -i fixes it):" >&2
   files=$(sed -n 's/^\(.*\):[0-9]*:[0-9]*: error: code should be clang-formatted.*/  \1/p' \
