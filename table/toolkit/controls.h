@@ -53,6 +53,10 @@ class Control {
   void aggiorna_geometria();
 
  protected:
+  // The widget when it has been built; a control that builds its widget only
+  // when first shown keeps its place and state itself until then.
+  virtual QWidget* widget_costruito() const { return widget(); }
+
   Form& form_;
   double px_x_ = 0, px_y_ = 0, px_w_ = 0, px_h_ = 0;
   bool visibile_ = true;
@@ -104,6 +108,9 @@ class TextBox : public Control {
     double punti_font = 8.25;
     int lunghezza_massima = 0;  // 0: no limit
     bool tabulazione = true;
+    // Hidden at the start: the box is built when first shown or asked for,
+    // so the window shows sooner.
+    bool nascosta = false;
   };
   TextBox(Form& form, int indice, const Aspetto& aspetto);
   ~TextBox() override;
@@ -122,7 +129,13 @@ class TextBox : public Control {
   std::function<void(int indice)> on_click;
   std::function<void(int indice)> on_change;
 
+  // Builds the box if it is not built yet.
   QWidget* widget() const override;
+  bool costruita() const { return righe_ || riga_; }
+  void costruisci();
+
+ protected:
+  QWidget* widget_costruito() const override;
 
  private:
   // Where a one-line box lays its line of text, in the widget's pixels.
@@ -132,6 +145,11 @@ class TextBox : public Control {
   Aspetto aspetto_;
   QPointer<QTextEdit> righe_;
   QPointer<QLineEdit> riga_;
+  // Until the box is built: its text, the characters it will refuse, and a
+  // bare hidden widget that holds its place among the controls' layers.
+  std::string testo_;
+  std::string rifiutati_;
+  QPointer<QWidget> segnaposto_;
 };
 
 class ListBox : public Control {
