@@ -47,6 +47,7 @@ int main(int argc, char** argv) {
   frmGioco g(o);
   g.carica_e_mostra();
   for (int i = 0; i < 50; ++i) rt.pump();
+  g.completa_tavolo();  // as the title's pause does
 
   GameState& s = g.s;
   s.centro_x = static_cast<float>(g.form.scaleWidth() / 2);

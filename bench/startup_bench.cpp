@@ -1,9 +1,14 @@
 // Benchmark, not a test: the game as app/main.cpp starts it, on the real clock,
 // with a probe for its first paint and a scripted user.
 //
-//   startup_bench avvio T0     prints the milliseconds from T0 (nanoseconds
+//   startup_bench avvio T0 [DIR]
+//                              prints the milliseconds from T0 (nanoseconds
 //                              of the realtime clock, taken just before the
-//                              start) to the end of the first paint, and ends.
+//                              start) to the end of the first paint, and the
+//                              CPU the process has used by then, and ends;
+//                              in program folder DIR when given.
+//   startup_bench cartella DIR makes DIR a program folder for avvio, so that
+//                              making it is not timed.
 //   startup_bench sveglia N    how long a card sound waits, N times each,
 //                              with the audio device awake, asleep, and
 //                              going to sleep at that moment: until the play
@@ -15,11 +20,12 @@
 //                              and does nothing until a line comes on its
 //                              input, so the caller can measure the game idle.
 //
-// The program folder is a new temporary one holding the build's sounds, with
-// Card rustle on, no music and the High play rate, and the deck is the tests'
-// seeded one, so every run plays the same match.
+// The program folder is a new temporary one (unless given) holding the
+// build's sounds, with Card rustle on, no music and the High play rate, and
+// the deck is the tests' seeded one, so every run plays the same match.
 
 #include <SDL_mixer.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <QApplication>
@@ -37,6 +43,7 @@
 #include <functional>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <utility>
@@ -63,6 +70,13 @@ int64_t adesso_ns() {
   return int64_t{t.tv_sec} * 1000000000 + t.tv_nsec;
 }
 
+double cpu_ms() {
+  rusage u{};
+  getrusage(RUSAGE_SELF, &u);
+  auto ms = [](const timeval& t) { return t.tv_sec * 1e3 + t.tv_usec / 1e3; };
+  return ms(u.ru_utime) + ms(u.ru_stime);
+}
+
 // Stops the program once the first paint of the window has reached the
 // screen: the zero timer runs after the paint events and the flush.
 class PrimaPittura : public QObject {
@@ -74,7 +88,8 @@ class PrimaPittura : public QObject {
     if (e->type() == QEvent::Paint && o->isWidgetType() && !visto_) {
       visto_ = true;
       QTimer::singleShot(0, [this] {
-        std::printf("first paint after %.1f ms\n", (adesso_ns() - t0_) / 1e6);
+        std::printf("first paint after %.1f ms, cpu %.1f ms\n", (adesso_ns() - t0_) / 1e6,
+                    cpu_ms());
         std::fflush(stdout);
         alla_fine_();
         std::_Exit(0);
@@ -238,29 +253,50 @@ int sveglia(int volte, tk::Runtime& rt, const fs::path& programma) {
   return 0;
 }
 
+// The build's sounds, Card rustle on, no music, the High play rate.
+void prepara_cartella(const fs::path& programma) {
+  fs::create_directories(programma);
+  const fs::path suoni = fs::path(BORLANDA_BINARY_DIR) / "sounds";
+  if (fs::exists(suoni))
+    fs::copy(suoni, programma / "sounds",
+             fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+  std::ofstream(programma / "config.qvs", std::ios::binary)
+      << " 3 \r\nYou\r\nRight\r\nPartner\r\nLeft\r\n 1 \r\n 0 \r\n";
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   const std::string modo = argc > 1 ? argv[1] : "";
-  if (modo != "attese" && !((modo == "avvio" || modo == "sveglia") && argc > 2)) {
+  if (modo != "attese" &&
+      !((modo == "avvio" || modo == "sveglia" || modo == "cartella") && argc > 2)) {
     std::fprintf(stderr,
-                 "usage: startup_bench avvio T0_NS | startup_bench sveglia N | startup_bench "
-                 "attese\n");
+                 "usage: startup_bench avvio T0_NS [DIR] | startup_bench cartella DIR | "
+                 "startup_bench sveglia N | startup_bench attese\n");
     return 2;
+  }
+  if (modo == "cartella") {
+    prepara_cartella(argv[2]);
+    return 0;
   }
   QApplication app(argc, argv);
   tk::Runtime rt(tk::Runtime::Orologio::Reale);
   // Message boxes are pressed at once.
   rt.su_messaggio = [](const std::string&, const std::string&) {};
 
-  QTemporaryDir cartella;
-  const fs::path programma = cartella.path().toStdString();
-  const fs::path suoni = fs::path(BORLANDA_BINARY_DIR) / "sounds";
-  if (fs::exists(suoni)) fs::copy(suoni, programma / "sounds", fs::copy_options::recursive);
-  std::ofstream(programma / "config.qvs", std::ios::binary)
-      << " 3 \r\nYou\r\nRight\r\nPartner\r\nLeft\r\n 1 \r\n 0 \r\n";
-
-  rt.alla_fine([&cartella] { cartella.remove(); });
+  std::optional<QTemporaryDir> temporanea;
+  fs::path programma;
+  if (modo == "avvio" && argc > 3) {
+    programma = argv[3];
+  } else {
+    temporanea.emplace();
+    programma = temporanea->path().toStdString();
+    prepara_cartella(programma);
+  }
+  auto togli = [&temporanea] {
+    if (temporanea) temporanea->remove();
+  };
+  rt.alla_fine(togli);
 
   if (modo == "sveglia") {
     const int esito = sveglia(std::max(1, std::atoi(argv[2])), rt, programma);
@@ -275,8 +311,7 @@ int main(int argc, char** argv) {
   opzioni.caso = &caso;
   frmGioco gioco(opzioni);
 
-  PrimaPittura prima(modo == "avvio" ? std::strtoll(argv[2], nullptr, 10) : 0,
-                     [&cartella] { cartella.remove(); });
+  PrimaPittura prima(modo == "avvio" ? std::strtoll(argv[2], nullptr, 10) : 0, togli);
   std::unique_ptr<Utente> utente;
   if (modo == "avvio") {
     app.installEventFilter(&prima);

@@ -1,6 +1,9 @@
 #!/usr/bin/env bash
 # Benchmark, not a test: the time from start to the end of the first paint of
-# the window (median of ten runs), then the CPU and the wake-ups of the whole
+# the window and the CPU used by then, beside a bare Qt window of the same
+# size that paints one filled rectangle (bench/bare_window.cpp), the two run
+# in turn, ten runs each, with the ratio of their medians; then the CPU and
+# the wake-ups of the whole
 # process and of each thread while the game waits for the user at four waits
 # (the dealer draw, the user's turn, the signal wait, the score sheet), ten
 # seconds each, and how long a card sound waits for the audio device, which
@@ -11,7 +14,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 ./scripts/setup.sh
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build -j4 --target startup_bench >/dev/null
+cmake --build build -j4 --target startup_bench bare_window >/dev/null
 
 runtime=$(mktemp -d); chmod 700 "$runtime"
 export XDG_RUNTIME_DIR="$runtime" SDL_AUDIODRIVER=dummy
@@ -23,17 +26,36 @@ seconds=$2
 # The audio device goes to sleep two seconds after the last sound ends.
 settle=3
 
-echo "== start-up: from start to the end of the first paint"
-times=()
+echo "== start-up: from start to the end of the first paint, and the CPU used by then"
+# The program folder is made once, outside the timed runs.
+folder=$(mktemp -d)
+./build/startup_bench cartella "$folder"
+results=$(mktemp)
 for i in $(seq 1 "$runs"); do
-  line=$(./build/startup_bench avvio "$(date +%s%N)")
-  echo "run $i: $line"
-  times+=("$(awk '{ print $4 }' <<<"$line")")
+  # "first paint after W ms, cpu C ms"
+  line=$(./build/startup_bench avvio "$(date +%s%N)" "$folder")
+  echo "run $i game: $line"
+  awk -v who=game '{ print who, $4 + 0, $7 + 0 }' <<<"$line" >> "$results"
+  line=$(./build/bare_window "$(date +%s%N)")
+  echo "run $i bare: $line"
+  awk -v who=bare '{ print who, $4 + 0, $7 + 0 }' <<<"$line" >> "$results"
 done
-printf '%s\n' "${times[@]}" | sort -n | awk '
-  { v[NR] = $1 }
-  END { m = NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2
-        printf "median %.1f ms (min %.1f, max %.1f) over %d runs\n", m, v[1], v[NR], NR }'
+rm -rf "$folder"
+median() {  # who column
+  awk -v who="$1" -v col="$2" '$1 == who { print $col }' "$results" | sort -n | awk '
+    { v[NR] = $1 }
+    END { m = NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2
+          printf "%.1f %.1f %.1f\n", m, v[1], v[NR] }'
+}
+read -r gw gw_min gw_max <<<"$(median game 2)"
+read -r gc gc_min gc_max <<<"$(median game 3)"
+read -r bw bw_min bw_max <<<"$(median bare 2)"
+read -r bc bc_min bc_max <<<"$(median bare 3)"
+rm -f "$results"
+echo "game: wall median $gw ms (min $gw_min, max $gw_max), cpu median $gc ms (min $gc_min, max $gc_max)"
+echo "bare: wall median $bw ms (min $bw_min, max $bw_max), cpu median $bc ms (min $bc_min, max $bc_max)"
+awk -v gw="$gw" -v bw="$bw" -v gc="$gc" -v bc="$bc" -v n="$runs" 'BEGIN {
+  printf "game / bare window, ratio of medians over %d runs each: wall %.2f, cpu %.2f\n", n, gw / bw, gc / bc }'
 
 echo "== audio: the wait of a card sound, 20 times each"
 ./build/startup_bench sveglia 20

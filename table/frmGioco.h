@@ -64,6 +64,9 @@ class frmGioco : public Scena {
     std::filesystem::path cartella;          // the program's folder
     Casuale* caso = nullptr;                 // chance; the clock-seeded one when null
     std::optional<QSize> finestra_iniziale;  // outer size instead of the screen's
+    // The file a picture is read from, given its resource name; the resource
+    // itself when null. Tests plant a damaged picture with it.
+    std::function<QString(const QString& risorsa)> trova_figura;
   };
   explicit frmGioco(const Opzioni& opzioni);
   ~frmGioco();
@@ -243,17 +246,38 @@ class frmGioco : public Scena {
   std::function<std::vector<std::string>(const std::filesystem::path&)> elenca_cartella =
       media::elenca_file_ordinari;
 
-  // Pictures.
-  static std::shared_ptr<const QPixmap> immagine(const QString& risorsa);
+  // ---- Pictures ------------------------------------------------------------------
+  // A picture decoded from its file; null when it cannot be.
+  std::shared_ptr<const QPixmap> immagine(const QString& risorsa) const;
+  // Picture p sized from its file's header now and decoded by carica_figure.
+  void figura_dopo(tk::Picture& p, const QString& risorsa);
+  // Decodes the pictures left for later; names one that cannot be decoded and
+  // ends the program.
+  void carica_figure();
+  [[noreturn]] void figura_mancante(const QString& risorsa);
+  // What the first paint does not show: run once that paint is on the screen,
+  // and at the latest when the title goes, before any card is dealt.
+  void completa_tavolo();
 
  private:
   void crea_controlli();
   void crea_menu();
   void collega_eventi();
+  QString file_figura(const QString& risorsa) const;
   std::optional<QSize> finestra_iniziale_;
   // The locale whose times the clock was last fitted for.
   std::optional<QLocale> campioni_del_locale_;
+  std::function<QString(const QString&)> trova_figura_;
+  struct FiguraDopo {
+    tk::Picture* p;
+    QString risorsa;
+  };
+  std::vector<FiguraDopo> figure_dopo_;
+  bool tavolo_completo_ = false;
 };
+
+// The title picture, which the first paint shows.
+inline constexpr const char* kFiguraTitolo = ":/title.png";
 
 // The texts of the panels.
 std::string testo_regole();

@@ -42,6 +42,7 @@ void frmGioco::Form_Load() {
         "Too low screen resolution for this program. Please increase the screen resolution");
     rt.fine();
   }
+  if (!testo->picture()) figura_mancante(kFiguraTitolo);
   // The stretch follows the client area, which the grid is laid over: the menu
   // bar and the frame keep their height while the window changes size.
   larghezza_prec = form.clientWidthTwips();
@@ -86,7 +87,8 @@ void frmGioco::Form_Load() {
   scelta_musica_all_avvio();
 
   menu_card_rustle[s.opzione_fruscio].setChecked(true);
-  Apri_suono("complessivo");
+  // The sound effects are opened with what the first paint does not show
+  // (completa_tavolo): no sound comes before the title goes.
 }
 
 void frmGioco::Form_Resize() {
@@ -108,7 +110,8 @@ void frmGioco::Form_Resize() {
   larghezza_prec = form.clientWidthTwips();
   altezza_prec = form.clientHeightTwips();
   form.setScale(kGrigliaLarghezza, kGrigliaAltezza);
-  adatta_orologio();
+  // The clock shows no time before the first paint: its font is fitted after.
+  if (tavolo_completo_) adatta_orologio();
 }
 
 void frmGioco::Form_Activate() {

@@ -3,7 +3,6 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QScreen>
-#include <map>
 
 #include "game/declarations.h"
 #include "table/frmGioco.h"
@@ -26,9 +25,10 @@ std::unique_ptr<Casuale> caso_se_manca(Casuale* dato) {
   return std::make_unique<CasualeOrologio>();
 }
 
-tk::TextBox::Aspetto aspetto(tk::TextBox::Tipo tipo) {
+tk::TextBox::Aspetto aspetto(tk::TextBox::Tipo tipo, bool nascosta) {
   tk::TextBox::Aspetto a;
   a.tipo = tipo;
+  a.nascosta = nascosta;
   return a;
 }
 
@@ -51,13 +51,6 @@ std::string leggi_risorsa(const char* nome) {
 
 }  // namespace
 
-std::shared_ptr<const QPixmap> frmGioco::immagine(const QString& risorsa) {
-  static std::map<QString, std::shared_ptr<const QPixmap>> cache;
-  auto& p = cache[risorsa];
-  if (!p) p = std::make_shared<const QPixmap>(risorsa);
-  return p;
-}
-
 std::string testo_regole() { return leggi_risorsa(":/text/rules.txt"); }
 std::string testo_informazioni() { return leggi_risorsa(":/text/about.txt"); }
 
@@ -67,7 +60,8 @@ frmGioco::frmGioco(const Opzioni& o)
       caso(o.caso ? *o.caso : *caso_proprio_),
       cartella(o.cartella),
       form("Quorvane - Borlanda"),
-      finestra_iniziale_(o.finestra_iniziale) {
+      finestra_iniziale_(o.finestra_iniziale),
+      trova_figura_(o.trova_figura) {
   carica_risorse();
   crea_controlli();
   crea_menu();
@@ -81,32 +75,35 @@ void frmGioco::crea_controlli() {
   form.setBackColor(kVerdeTavolo);
   form.setForeColor(kInchiostroFinestra);
   form.setFontSize(kPuntiFinestra);
-  form.setIcon(*immagine(":/icon.png"));
+  if (const auto icona = immagine(":/icon.png")) form.setIcon(*icona);
 
   // Card pictures: 0 is the template that gives the card size.
   auto modello = std::make_unique<tk::Picture>(form, 0);
   modello->move(0, 0, kPixel(1152), kPixel(1836));
   modello->setVisible(false);
   carta.aggiungi(std::move(modello));
+  // The first paint shows the title alone: the faces and the backs are
+  // decoded after it.
   for (int n = 1; n <= kCarte; ++n) {
     auto p = std::make_unique<tk::Picture>(form, n);
-    p->setPicture(immagine(QStringLiteral(":/cards/carta%1.png").arg(n, 2, 10, QChar('0'))));
-    p->move(0, 0, p->picture()->width(), p->picture()->height());
+    figura_dopo(*p, QStringLiteral(":/cards/carta%1.png").arg(n, 2, 10, QChar('0')));
     p->setVisible(false);
     carta.aggiungi(std::move(p));
   }
-  auto figura = [this](const char* risorsa, bool visibile) {
+  auto dorso = [this](const char* risorsa) {
     auto p = std::make_unique<tk::Picture>(form, -1);
-    p->setPicture(immagine(risorsa));
-    p->move(0, 0, p->picture()->width(), p->picture()->height());
-    p->setVisible(visibile);
+    figura_dopo(*p, risorsa);
+    p->setVisible(false);
     return p;
   };
-  dorsov = figura(":/cards/dorsov.png", false);
-  dorsoo = figura(":/cards/dorsoo.png", false);
-  testo = figura(":/title.png", true);
+  dorsov = dorso(":/cards/dorsov.png");
+  dorsoo = dorso(":/cards/dorsoo.png");
+  testo = std::make_unique<tk::Picture>(form, -1);
+  testo->setPicture(immagine(kFiguraTitolo));
+  if (testo->picture()) testo->move(0, 0, testo->picture()->width(), testo->picture()->height());
+  testo->setVisible(true);
 
-  auto regole = aspetto(tk::TextBox::Tipo::Righe);
+  auto regole = aspetto(tk::TextBox::Tipo::Righe, true);
   regole.barra_verticale = true;
   regole.punti_font = kPuntiPannello;
   Text2 = std::make_unique<tk::TextBox>(form, -1, regole);
@@ -114,7 +111,7 @@ void frmGioco::crea_controlli() {
   Text2->setText(testo_regole());
   Text2->setVisible(false);
 
-  auto info = aspetto(tk::TextBox::Tipo::Righe);
+  auto info = aspetto(tk::TextBox::Tipo::Righe, true);
   info.centrato = true;
   info.righe_intere = true;
   Text4 = std::make_unique<tk::TextBox>(form, -1, info);
@@ -122,7 +119,7 @@ void frmGioco::crea_controlli() {
   Text4->setText(testo_informazioni());
   Text4->setVisible(false);
 
-  auto orologio = aspetto(tk::TextBox::Tipo::Riga);
+  auto orologio = aspetto(tk::TextBox::Tipo::Riga, false);
   orologio.sfondo = 0xC0C0C0;
   orologio.centrato = true;
   orologio.tabulazione = false;
@@ -130,7 +127,7 @@ void frmGioco::crea_controlli() {
   txtOrologio = std::make_unique<tk::TextBox>(form, -1, orologio);
   txtOrologio->move(0, kPixel(120), kPixel(1092), kPixel(288));
 
-  auto accuso = aspetto(tk::TextBox::Tipo::Righe);
+  auto accuso = aspetto(tk::TextBox::Tipo::Righe, true);
   accuso.sfondo = 0xC0FFC0;
   accuso.tabulazione = false;
   // Each entry is filled out to a line of its own.
@@ -143,7 +140,7 @@ void frmGioco::crea_controlli() {
     TxtAccuso.aggiungi(std::move(t));
   }
 
-  auto nome = aspetto(tk::TextBox::Tipo::Riga);
+  auto nome = aspetto(tk::TextBox::Tipo::Riga, true);
   nome.sola_lettura = false;
   nome.lunghezza_massima = kLunghezzaNome;
   nome.campioni = {std::string(kLunghezzaNome, 'W')};  // the widest name the box takes
@@ -212,6 +209,7 @@ void frmGioco::collega_eventi() {
   form.on_resize = [this] { Form_Resize(); };
   form.on_unload = [this] { Form_Unload(); };
   form.on_mouse_down = [this](tk::Pulsante) { Form_MouseDown(); };
+  form.on_prima_pittura = [this] { completa_tavolo(); };
 
   for (int n = 1; n <= kCarte; ++n) {
     carta[n].on_mouse_down = [this](int i, tk::Pulsante b) { carta_MouseDown(i, b); };

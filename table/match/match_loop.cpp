@@ -18,6 +18,9 @@ void frmGioco::Main() {
   s.mano = 1;
   menu_continue->setEnabled(false);
   ritardo(2.0);  // the title stays on the table meanwhile
+  // What the first paint left for later, if that paint has not come: the
+  // card pictures are decoded before any card is dealt.
+  completa_tavolo();
   testo->setVisible(false);
   personalize_players->setEnabled(true);
 

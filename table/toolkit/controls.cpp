@@ -11,6 +11,7 @@
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QStyle>
 #include <QStyleHints>
 #include <QStyleOptionButton>
@@ -184,11 +185,11 @@ void Control::setVisible(bool v) {
   visibile_ = v;
   // Fitted before it shows, so its first paint has the font it keeps.
   adatta_font();
-  if (QWidget* w = widget()) w->setVisible(v);
+  if (QWidget* w = v ? widget() : widget_costruito()) w->setVisible(v);
 }
 
 void Control::aggiorna_geometria() {
-  QWidget* w = widget();
+  QWidget* w = widget_costruito();
   if (!w) return;
   // Clamped so that parking far off the table stays within what a widget can hold.
   auto intero = [](double v) {
@@ -320,12 +321,25 @@ void Picture::zOrder(int posizione) {
 
 TextBox::TextBox(Form& form, int indice, const Aspetto& a)
     : Control(form), indice_(indice), aspetto_(a) {
+  form.registra(this);
+  if (!a.nascosta) {
+    costruisci();
+    return;
+  }
+  visibile_ = false;
+  segnaposto_ = new QWidget(form.table());
+  segnaposto_->hide();
+}
+
+void TextBox::costruisci() {
+  if (costruita()) return;
+  const Aspetto& a = aspetto_;
   QWidget* w = nullptr;
   QPalette pal;
   pal.setColor(QPalette::Base, bgr(a.sfondo));
   pal.setColor(QPalette::Text, bgr(a.testo));
   if (a.tipo == Tipo::Righe) {
-    righe_ = new QTextEdit(form.table());
+    righe_ = new QTextEdit(form_.table());
     righe_->setReadOnly(a.sola_lettura);
     righe_->setAcceptRichText(false);
     righe_->setVerticalScrollBarPolicy(a.barra_verticale ? Qt::ScrollBarAlwaysOn
@@ -342,7 +356,7 @@ TextBox::TextBox(Form& form, int indice, const Aspetto& a)
     });
     w = righe_;
   } else {
-    riga_ = new CampoRiga(form.table());
+    riga_ = new CampoRiga(form_.table());
     riga_->setReadOnly(a.sola_lettura);
     if (a.lunghezza_massima > 0) riga_->setMaxLength(a.lunghezza_massima);
     if (a.centrato) riga_->setAlignment(Qt::AlignCenter);
@@ -359,27 +373,55 @@ TextBox::TextBox(Form& form, int indice, const Aspetto& a)
   w->setFont(font_di_controllo(a.punti_font, 1.0));
   if (riga_) QObject::connect(riga_.data(), &QLineEdit::textChanged, [this] { riga_cambiata(); });
   if (!a.tabulazione) w->setFocusPolicy(Qt::ClickFocus);
-  form.registra(this);
+  if (!segnaposto_) return;
+
+  // Built late: it takes the place it would have had among the layers, and
+  // what was set meanwhile.
+  w->stackUnder(segnaposto_);
+  delete segnaposto_.data();
+  if (!rifiutati_.empty()) rifiuta_caratteri(rifiutati_);
+  if (!testo_.empty()) {
+    const QSignalBlocker zitto(w);
+    const std::string testo = testo_;
+    setText(testo);
+  }
+  aggiorna_geometria();
+  w->setVisible(visibile_);
 }
 
 TextBox::~TextBox() {
   form_.rimuovi(this);
-  delete widget();
+  delete widget_costruito();
+  delete segnaposto_.data();
+}
+
+QWidget* TextBox::widget_costruito() const {
+  if (righe_) return righe_;
+  return riga_;
 }
 
 QWidget* TextBox::widget() const {
-  if (righe_) return righe_;
-  return riga_;
+  // Building changes how the box is held, not what it shows.
+  const_cast<TextBox*>(this)->costruisci();
+  return widget_costruito();
 }
 
 std::string TextBox::text() const {
   if (righe_ && aspetto_.colonne > 0) return testo_;
   if (righe_) return righe_->toPlainText().toStdString();
   if (riga_) return riga_->text().toStdString();
-  return {};
+  return testo_;
 }
 
 void TextBox::setText(const std::string& t) {
+  if (!costruita()) {
+    // Kept for the box, unless someone hears of its changes.
+    if (!on_change) {
+      testo_ = t;
+      return;
+    }
+    costruisci();
+  }
   const QString s = QString::fromStdString(t);
   if (righe_) {
     testo_ = t;
@@ -403,7 +445,7 @@ void TextBox::setCampioni(std::vector<std::string> testi) {
 }
 
 void TextBox::zOrder(int posizione) {
-  QWidget* w = widget();
+  QWidget* w = costruita() ? widget_costruito() : segnaposto_.data();
   if (!w) return;
   if (posizione == 0)
     w->raise();
@@ -412,6 +454,10 @@ void TextBox::zOrder(int posizione) {
 }
 
 void TextBox::rifiuta_caratteri(const std::string& caratteri) {
+  if (!costruita()) {
+    rifiutati_ = caratteri;
+    return;
+  }
   if (!riga_) return;
   const QString esclusi = QRegularExpression::escape(QString::fromStdString(caratteri));
   riga_->setValidator(new QRegularExpressionValidator(

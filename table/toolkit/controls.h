@@ -67,6 +67,9 @@ class Control {
   virtual bool ha_testo() const { return false; }
   // What the control shows has changed: it is fitted again.
   void testo_cambiato();
+  // The widget when it has been built; a control that builds its widget only
+  // when first shown keeps its place and state itself until then.
+  virtual QWidget* widget_costruito() const { return widget(); }
 
   Form& form_;
   double px_x_ = 0, px_y_ = 0, px_w_ = 0, px_h_ = 0;
@@ -135,6 +138,9 @@ class TextBox : public Control {
     // Texts the box is fitted for besides its own: the widest it will hold,
     // so that its font stays put while its text changes.
     std::vector<std::string> campioni;
+    // Hidden at the start: the box is built when first shown or asked for,
+    // so the window shows sooner.
+    bool nascosta = false;
   };
   TextBox(Form& form, int indice, const Aspetto& aspetto);
   ~TextBox() override;
@@ -151,9 +157,13 @@ class TextBox : public Control {
   std::function<void(int indice)> on_click;
   std::function<void(int indice)> on_change;
 
+  // Builds the box if it is not built yet.
   QWidget* widget() const override;
+  bool costruita() const { return righe_ || riga_; }
+  void costruisci();
 
  protected:
+  QWidget* widget_costruito() const override;
   void adatta(double scala) override;
   bool ha_testo() const override { return true; }
 
@@ -169,9 +179,15 @@ class TextBox : public Control {
 
   int indice_;
   Aspetto aspetto_;
-  std::string testo_;  // a box in columns: its text as given
+  // Its text as given: what a box in columns shows, and what a box not built
+  // yet will show.
+  std::string testo_;
   QPointer<QTextEdit> righe_;
   QPointer<QLineEdit> riga_;
+  // Until the box is built: the characters it will refuse, and a bare hidden
+  // widget that holds its place among the controls' layers.
+  std::string rifiutati_;
+  QPointer<QWidget> segnaposto_;
 };
 
 class ListBox : public Control {

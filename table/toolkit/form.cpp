@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QResizeEvent>
 #include <QScreen>
+#include <QTimer>
 #include <QWindow>
 #include <algorithm>
 #include <cmath>
@@ -67,13 +68,24 @@ class TableWidget : public QWidget {
  protected:
   void paintEvent(QPaintEvent* e) override {
     QPainter p(this);
-    p.drawImage(e->rect(), f_.immagine_, e->rect());
+    if (f_.immagine_.isNull()) {
+      p.fillRect(e->rect(), bgr(f_.sfondo_));
+    } else {
+      p.drawImage(e->rect(), f_.immagine_, e->rect());
+    }
     for (const LineControl* l : f_.linee_) {
       QPen penna(bgr(l->colore()));
       penna.setWidthF(l->spessore());
       penna.setCapStyle(Qt::FlatCap);
       p.setPen(penna);
       p.drawLine(QPointF(l->X1 * f_.ux_, l->Y1 * f_.uy_), QPointF(l->X2 * f_.ux_, l->Y2 * f_.uy_));
+    }
+    if (!dipinta_) {
+      dipinta_ = true;
+      // Queued, so it runs once this paint has been flushed to the screen.
+      QTimer::singleShot(0, this, [this] {
+        if (f_.on_prima_pittura) Runtime::corrente().esegui_gestore(f_.on_prima_pittura);
+      });
     }
   }
   void resizeEvent(QResizeEvent* e) override {
@@ -90,6 +102,7 @@ class TableWidget : public QWidget {
 
  private:
   Form& f_;
+  bool dipinta_ = false;
 };
 
 namespace {
@@ -108,7 +121,6 @@ Form::Form(const std::string& caption) : finestra_(std::make_unique<FormWindow>(
   finestra_->setWindowTitle(QString::fromStdString(caption));
   tavolo_ = new TableWidget(*this, finestra_.get());
   finestra_->setCentralWidget(tavolo_);
-  immagine_ = immagine_vuota(QSize(1, 1), sfondo_);
 }
 
 Form::~Form() = default;
@@ -180,19 +192,31 @@ void Form::cls() {
   disegno_.clear();
   stampe_.clear();
   x_ = y_ = 0;
-  immagine_.fill(bgr(sfondo_));
+  if (!immagine_.isNull()) immagine_.fill(bgr(sfondo_));
   tavolo_->update();
 }
 
 void Form::rigenera() {
-  immagine_ = immagine_vuota(tavolo_->size(), sfondo_);
-  for (const Operazione& op : disegno_) disegna(immagine_, op);
+  // The table's size or scale changed: with nothing drawn, no picture is
+  // needed until something is.
+  immagine_ = QImage();
+  if (!disegno_.empty()) {
+    QImage& im = tela();
+    for (const Operazione& op : disegno_) disegna(im, op);
+  }
   tavolo_->update();
 }
 
+QImage& Form::tela() const {
+  if (immagine_.isNull()) immagine_ = immagine_vuota(tavolo_->size(), sfondo_);
+  return immagine_;
+}
+
+const QImage& Form::superficie() const { return tela(); }
+
 void Form::esegui(const Operazione& op) {
   disegno_.push_back(op);
-  disegna(immagine_, op);
+  disegna(tela(), op);
   tavolo_->update();
 }
 
@@ -252,11 +276,12 @@ void Form::ristampa(const Testo& t) {
       QRectF(griglia.x() * ux_, griglia.y() * uy_, griglia.width() * ux_, griglia.height() * uy_)
           .toAlignedRect()
           .adjusted(-2, -2, 2, 2);
+  QImage& im = tela();
   {
-    QPainter p(&immagine_);
+    QPainter p(&im);
     p.fillRect(zona, bgr(sfondo_));
   }
-  for (const Operazione& op : disegno_) disegna(immagine_, op, &zona);
+  for (const Operazione& op : disegno_) disegna(im, op, &zona);
   tavolo_->update(zona);
 }
 

@@ -93,7 +93,7 @@ class Form {
   };
   const std::vector<Stampa>& stampe() const { return stampe_; }
   // The surface as shown (client area pixels).
-  const QImage& superficie() const { return immagine_; }
+  const QImage& superficie() const;
 
   // Controls register themselves so the window can stretch them.
   void registra(Control* c);
@@ -109,6 +109,8 @@ class Form {
   std::function<void()> on_resize;
   std::function<void()> on_unload;
   std::function<void(Pulsante)> on_mouse_down;
+  // Once, after the table's first paint has reached the screen.
+  std::function<void()> on_prima_pittura;
 
  private:
   friend class FormWindow;
@@ -139,6 +141,9 @@ class Form {
   void disegna(QImage& su, const Operazione& op, const QRect* zona = nullptr) const;
   void ristampa(const Testo& t);
   void rigenera();
+  // The surface picture, made at the table's size when first drawn on: until
+  // then the table shows its background colour alone.
+  QImage& tela() const;
   void tabella_ridimensionata();
   QSize area_cliente() const;
   void adatta_controlli();
@@ -156,7 +161,7 @@ class Form {
   int pulizie_ = 0;
   std::vector<Operazione> disegno_;
   std::vector<Stampa> stampe_;
-  QImage immagine_;
+  mutable QImage immagine_;
   std::vector<Control*> controlli_;
   std::vector<LineControl*> linee_;
 };

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "game/game_state.h"
+#include "tests/resources/picture_files.h"
 
 namespace borlanda {
 namespace {
@@ -41,30 +42,10 @@ bool tag_at(const Bytes& b, size_t at, const std::string& tag) {
   return b.size() >= at + tag.size() && std::equal(tag.begin(), tag.end(), b.begin() + at);
 }
 
-// ---- Pictures: width and height from the PNG header's IHDR chunk.
+// ---- Pictures: width and height from the PNG header's IHDR chunk (the window
+// tests decode them whole).
 
-struct Picture {
-  std::string file;
-  uint32_t width, height;
-};
-
-std::vector<Picture> pictures() {
-  std::vector<Picture> all;
-  for (int card = 1; card <= kCarte; ++card) {
-    char name[32];
-    std::snprintf(name, sizeof name, "cards/carta%02d.png", card);
-    // Three faces of the deck are one pixel taller than the rest.
-    const bool tall = card == 21 || card == 22 || card == 30;
-    all.push_back({name, 96, tall ? 154u : 153u});
-  }
-  all.push_back({"cards/dorsov.png", 96, 154});
-  all.push_back({"cards/dorsoo.png", 154, 96});
-  all.push_back({"title.png", 434, 186});
-  all.push_back({"icon.png", 16, 16});
-  return all;
-}
-
-void PrintTo(const Picture& p, std::ostream* os) { *os << p.file; }
+using Picture = prova::FilePicture;
 
 class PictureFile : public testing::TestWithParam<Picture> {};
 
@@ -80,7 +61,7 @@ TEST_P(PictureFile, HeaderGivesItsSize) {
   EXPECT_EQ(big_endian32(png, 20), want.height) << want.file;
 }
 
-INSTANTIATE_TEST_SUITE_P(resources, PictureFile, testing::ValuesIn(pictures()),
+INSTANTIATE_TEST_SUITE_P(resources, PictureFile, testing::ValuesIn(prova::file_pictures()),
                          [](const testing::TestParamInfo<Picture>& info) {
                            return fs::path(info.param.file).stem().string();
                          });

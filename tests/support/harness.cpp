@@ -99,6 +99,7 @@ Tavolo::Tavolo(const Impostazioni& imp) : caso(imp.seme) {
   o.cartella = cartella;
   o.caso = &caso;
   o.finestra_iniziale = imp.finestra;
+  o.trova_figura = imp.trova_figura;
   g = std::make_unique<frmGioco>(o);
 }
 

@@ -27,6 +27,8 @@ struct Impostazioni {
   std::optional<std::filesystem::path> cartella;
   // Copy the real sounds/ and music/ beside the program.
   bool con_suoni_e_musica = false;
+  // Where the window reads each picture from; the compiled-in one when null.
+  std::function<QString(const QString& risorsa)> trova_figura;
 };
 
 class Tavolo {

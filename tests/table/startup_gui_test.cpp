@@ -18,6 +18,7 @@
 #include <fstream>
 #include <iostream>
 
+#include "tests/media/media_files.h"
 #include "tests/support/harness.h"
 
 namespace borlanda {
@@ -68,12 +69,26 @@ TEST(WindowDesign, CardPicturesAndTemplate) {
   EXPECT_DOUBLE_EQ(t.g->carta[0].width(), 96);
   EXPECT_DOUBLE_EQ(t.g->carta[0].height(), 153);
   EXPECT_FALSE(t.g->carta[0].picture());
+  // Each picture control is as large as its bitmap from the design on, in
+  // pixels until the grid is laid; the bitmaps themselves may come later.
+  auto dimensioni = [](const tk::Picture& p) { return QSizeF(p.width(), p.height()); };
+  for (int n = 1; n <= kCarte; ++n) {
+    const int alta = (n == 21 || n == 22 || n == 30) ? 154 : 153;
+    EXPECT_EQ(dimensioni(t.g->carta[n]), QSizeF(96, alta)) << "card " << n;
+    EXPECT_FALSE(t.g->carta[n].visible());
+  }
+  EXPECT_EQ(dimensioni(*t.g->dorsov), QSizeF(96, 154));
+  EXPECT_EQ(dimensioni(*t.g->dorsoo), QSizeF(154, 96));
+  EXPECT_EQ(dimensioni(*t.g->testo), QSizeF(434, 186));
+
+  t.carica();
   for (int n = 1; n <= kCarte; ++n) {
     const int alta = (n == 21 || n == 22 || n == 30) ? 154 : 153;
     ASSERT_TRUE(t.g->carta[n].picture()) << n;
     EXPECT_EQ(t.g->carta[n].picture()->size(), QSize(96, alta)) << "card " << n;
-    EXPECT_FALSE(t.g->carta[n].visible());
   }
+  ASSERT_TRUE(t.g->dorsov->picture());
+  ASSERT_TRUE(t.g->dorsoo->picture());
   EXPECT_EQ(t.g->dorsov->picture()->size(), QSize(96, 154));
   EXPECT_EQ(t.g->dorsoo->picture()->size(), QSize(154, 96));
   EXPECT_EQ(t.g->testo->picture()->size(), QSize(434, 186));
@@ -345,6 +360,22 @@ TEST(Layout, TheClockAndItsTwoRules) {
   }
 }
 
+// The clock shows no time in the first paint; its font is fitted once that
+// paint is on the screen, so that it follows a window that starts small.
+TEST(Layout, TheClocksFontFollowsAWindowThatStartsSmall) {
+  Impostazioni imp;
+  imp.finestra = QSize(900, 660);
+  Tavolo t(imp);
+  t.carica();
+  const tk::Form& f = t.g->form;
+  const double scalato =
+      9.6 * std::min(f.pixelPerUnitaX(), f.pixelPerUnitaY()) * tk::kGrigliaPerPixelDesign;
+  ASSERT_LT(scalato, 8);
+  const double punti = t.g->txtOrologio->widget()->font().pointSizeF();
+  EXPECT_LE(punti, scalato + 1e-9);
+  EXPECT_GE(punti, 0.8 * scalato);
+}
+
 TEST(Layout, ResizeStretchesControlsWithTheWindow) {
   Impostazioni imp;
   imp.finestra = QSize(1200, 900);
@@ -375,6 +406,87 @@ TEST(Layout, ResizeStretchesControlsWithTheWindow) {
   QCoreApplication::processEvents();
   EXPECT_NEAR(c.widget()->geometry().left(), prima.left(), 1.0);
   EXPECT_NEAR(c.widget()->geometry().width(), prima.width(), 1.0);
+}
+
+// The window that is never painted (hidden as soon as it shows) still has
+// every card picture before the first card is dealt.
+TEST(Pictures, DecodedBeforeTheFirstDealAlsoWhenTheTableIsNeverPainted) {
+  Tavolo t;
+  t.g->carica_e_mostra();
+  t.g->form.window()->hide();
+  t.gioca_finche([&] { return t.s().fase == kFaseScelta; });
+  for (int n = 1; n <= kCarte; ++n) EXPECT_TRUE(t.g->carta[n].picture()) << "card " << n;
+  EXPECT_TRUE(t.g->dorsov->picture());
+  EXPECT_TRUE(t.g->dorsoo->picture());
+}
+
+// A picture of the game that cannot be loaded: named once in a message box,
+// then the game ends as on Quit (the song player closed), before any card
+// could be dealt. A damaged file keeps a sound header, which gives the size.
+TEST(PicturesDeathTest, APictureThatCannotBeLoadedIsNamedOnceAndTheGameEnds) {
+  namespace fs = std::filesystem;
+  const CartellaCondivisa condivisa("pictures");
+  const fs::path& cartella = condivisa.percorso();
+  std::filesystem::create_directories(cartella / "music");
+  prova::scrivi_midi(cartella / "music" / "a.mid", 60);
+  struct Caso {
+    const char* risorsa;
+    int byte;  // the file is cut to this many bytes; -1: no file at all
+    const char* messaggio;
+    int finestra;  // whether the window had shown
+  };
+  const Caso casi[] = {
+      {":/cards/carta07.png", 100, "cards/carta07\\.png", 1},
+      {":/cards/dorsov.png", -1, "cards/dorsov\\.png", 1},
+      {":/title.png", 100, "title\\.png", 0},
+  };
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.risorsa);
+    const QString risorsa = QString::fromLatin1(c.risorsa);
+    const fs::path danneggiata = cartella / "damaged.png";
+    fs::remove(danneggiata);
+    if (c.byte >= 0) {
+      std::ifstream sana(fs::path(BORLANDA_SOURCE_DIR) / "resources" / (c.risorsa + 2),
+                         std::ios::binary);
+      std::string byte(static_cast<size_t>(c.byte), '\0');
+      sana.read(byte.data(), c.byte);
+      std::ofstream(danneggiata, std::ios::binary) << byte;
+    }
+    EXPECT_EXIT(
+        {
+          Impostazioni imp;
+          imp.cartella = cartella;
+          // SEQUENTIAL MODE: a song plays from the start.
+          imp.file_impostazioni = " 2 \r\nA\r\nB\r\nC\r\nD\r\n 1 \r\n 101 \r\n";
+          imp.trova_figura = [&](const QString& r) {
+            return r == risorsa ? QString::fromStdString(danneggiata.string()) : r;
+          };
+          Tavolo t(imp);
+          t.rt.su_messaggio = [](const std::string& titolo, const std::string& testo) {
+            std::cerr << "[" << titolo << "] " << testo << std::endl;
+          };
+          t.rt.alla_fine([&] {
+            int sul_tavolo = 0;
+            for (int n = 1; n <= kCarte; ++n) {
+              const tk::Picture& c = t.g->carta[n];
+              sul_tavolo +=
+                  c.visible() && t.g->form.table()->rect().intersects(c.widget()->geometry());
+            }
+            std::cerr << "ended: messages " << t.rt.messaggi().size() << ", window "
+                      << t.g->form.window()->isVisible() << ", song " << t.g->MMC1.aperto()
+                      << ", cards on the table " << sul_tavolo << std::endl;
+          });
+          t.carica();
+          // Never as far as the dealer draw.
+          t.gioca_finche([&] { return t.s().fase == kFaseScelta; });
+          std::abort();
+        },
+        ::testing::ExitedWithCode(0),
+        std::string("\\[Borlanda\\] The picture ") + c.messaggio +
+            " cannot be loaded\\. The game ends\\.\n"
+            "ended: messages 1, window " +
+            std::to_string(c.finestra) + ", song 0, cards on the table 0\n");
+  }
 }
 
 const char* const kImpostazioniQuit =
