@@ -423,11 +423,14 @@ TEST_F(Gather, AClickOrAMenuChoiceInTheMiddleOfAGlideIsAnsweredWithinAFrame) {
     presa({0, 13, 5, 8, 10}, 4, {0, 13, 10, 8, 5});
     tk::Picture& prima_carta = t.g->carta[13];
     const QPointF da = posto(1), G = posto(4);
-    int64_t postato = -1;
+    // The input comes just after a round, the worst moment: it waits for
+    // the whole frame.
+    int64_t postato = -1, ultimo_giro = -1;
+    passi.a_ogni_passo = [&](int) { ultimo_giro = t.rt.adesso_us(); };
     t.rt.utente = [&] {
       const double fatto = std::hypot(prima_carta.left() - da.x(), prima_carta.top() - da.y()) /
                            std::hypot(G.x() - da.x(), G.y() - da.y());
-      if (postato < 0 && fatto >= 0.5) {
+      if (postato < 0 && fatto >= 0.5 && ultimo_giro == t.rt.adesso_us()) {
         postato = t.rt.adesso_us();
         c.posta();
       }
@@ -436,6 +439,7 @@ TEST_F(Gather, AClickOrAMenuChoiceInTheMiddleOfAGlideIsAnsweredWithinAFrame) {
     const int64_t prima = t.rt.adesso_us();
     t.g->muovo_carte_prese();
     t.rt.utente = nullptr;
+    passi.a_ogni_passo = nullptr;
     ASSERT_GE(postato, 0);
     EXPECT_TRUE(c.fatto());
     ASSERT_GE(risposto, postato);
@@ -510,8 +514,9 @@ TEST_F(Gather, AnOpenRulesPanelHoldsTheGatheringUntilItIsClosed) {
 }
 
 // Quit is chosen through the event queue once the first card is a quarter of
-// the way; the program tells at its end where that card stood and whether
-// the choice was answered within a frame.
+// the way, just after a round of event processing; the program tells at its
+// end where that card stood and whether the choice was answered within a
+// frame.
 void esci_a_meta_presa() {
   Tavolo t;
   t.carica();
@@ -526,7 +531,9 @@ void esci_a_meta_presa() {
   }
   const tk::Picture& prima = t.g->carta[13];
   const double x0 = prima.left(), x1 = posto_presa(s, 4).x();
-  int64_t chiesto = -1;
+  int64_t chiesto = -1, ultimo_giro = -1;
+  prova::ContaPassi passi;
+  passi.a_ogni_passo = [&](int) { ultimo_giro = t.rt.adesso_us(); };
   t.rt.alla_fine([&] {
     const double x = prima.left();
     const bool a_meta = std::min(x0, x1) + 1 < x && x < std::max(x0, x1) - 1;
@@ -535,7 +542,8 @@ void esci_a_meta_presa() {
                  presto ? "within a frame" : "late");
   });
   t.rt.utente = [&] {
-    if (chiesto < 0 && std::fabs(prima.left() - x0) > std::fabs(x1 - x0) / 4) {
+    if (chiesto < 0 && std::fabs(prima.left() - x0) > std::fabs(x1 - x0) / 4 &&
+        ultimo_giro == t.rt.adesso_us()) {
       chiesto = t.rt.adesso_us();
       QTimer::singleShot(0, t.g->form.window(), [&] { t.g->menu_quit->scegli(); });
     }
