@@ -24,10 +24,13 @@ namespace {
 constexpr int kFrequenza = 44100;
 constexpr Uint16 kFormato = AUDIO_S16SYS;
 constexpr int kCanaliUscita = 2;
-// SDL's thread takes up to three blocks to stop when the device closes, and
-// a sound asked for meanwhile waits for that: 256 frames keep the wait under
-// 20 ms (512 came to 42 ms) and the start of any sound within 6 ms.
-constexpr int kCampioniPerBlocco = 256;
+// SDL's thread wakes once a block to mix the next one, so a larger block
+// costs fewer wake-ups; and a sound asked for goes into the next block
+// mixed, so the block bounds its delay: 1024 frames are 23 ms, 43 wake-ups a
+// second. A sound asked for while a resting device is still closing waits
+// for SDL's thread to stop too, up to three blocks, rare since the device
+// rests only after seconds of silence.
+constexpr int kCampioniPerBlocco = 1024;
 // Effects overlap (a Volo lasts over two seconds while cards keep snapping).
 constexpr int kCanaliEffetti = 16;
 // Debian's SDL2_mixer finds no sound font by itself.

@@ -199,6 +199,7 @@ void Runtime::elabora(bool attende) {
   QEventLoop::ProcessEventsFlags f = QEventLoop::AllEvents;
   if (attende) f |= QEventLoop::WaitForMoreEvents;
   QCoreApplication::processEvents(f);
+  ultimo_giro_us_ = adesso_us();
 }
 
 void Runtime::pump() {
@@ -223,15 +224,25 @@ void Runtime::attendi(const std::function<bool()>& condizione, const char* cosa)
 
 void Runtime::attendi_fino(int64_t istante_us) {
   Finche f(in_ritmo_, true);
+  // An instant inside the frame of the last round of event processing shares
+  // that round, as it shares its paint: nothing done in between could be
+  // seen or answered sooner. Events that come meanwhile (a timer's tick, the
+  // wake-up of the real clock) get a round of their own.
+  bool giro = adesso_us() >= ultimo_giro_us_ + kFotogrammaUs;
   for (;;) {
-    fotogrammi_->rilascia_se_scaduti();
-    elabora(false);
-    controlla_fermata();
+    if (giro || (fotogrammi_->in_sospeso() && adesso_us() >= fotogrammi_->scadenza_us())) {
+      fotogrammi_->rilascia_se_scaduti();
+      elabora(false);
+      controlla_fermata();
+    }
     if (adesso_us() >= istante_us) break;
     const bool in_sospeso = fotogrammi_->in_sospeso();
     if (virtuale()) {
-      // A held paint is shown when its frame is up, whatever the instant.
-      avanza_verso(in_sospeso ? std::min(istante_us, fotogrammi_->scadenza_us()) : istante_us);
+      // The next round comes when the frame of the last one is up, and a held
+      // paint is shown when its own frame is up, whatever the instant.
+      int64_t verso = std::min(istante_us, ultimo_giro_us_ + kFotogrammaUs);
+      if (in_sospeso) verso = std::min(verso, fotogrammi_->scadenza_us());
+      giro = avanza_verso(verso) || adesso_us() >= ultimo_giro_us_ + kFotogrammaUs;
     } else {
       // The instants within a frame of the last one met are met together
       // when that frame is up: nothing done in between would be seen sooner,
@@ -242,7 +253,9 @@ void Runtime::attendi_fino(int64_t istante_us) {
       // Timers count whole milliseconds: round up rather than spin.
       const int64_t ms = (sveglia - adesso_us() + 999) / 1000;
       sveglia_->start(static_cast<int>(std::max<int64_t>(ms, 1)));
+      // It processed what came; a held paint gets the round that shows it.
       elabora(true);
+      giro = false;
     }
   }
   ultimo_istante_us_ = adesso_us();
@@ -256,15 +269,16 @@ Timer* Runtime::prossimo_timer() const {
   return prossimo;
 }
 
-void Runtime::avanza_verso(int64_t istante_us) {
-  if (utente && utente()) return;
+bool Runtime::avanza_verso(int64_t istante_us) {
+  if (utente && utente()) return true;
   Timer* t = prossimo_timer();
   if (t && t->scadenza() <= istante_us) {
     virtuale_us_ = std::max(virtuale_us_, t->scadenza());
     t->scatta();
-    return;
+    return true;
   }
   virtuale_us_ = std::max(virtuale_us_, istante_us);
+  return false;
 }
 
 bool Runtime::passo_virtuale(const char* cosa) {

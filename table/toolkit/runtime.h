@@ -56,14 +56,16 @@ class Runtime {
   void attendi(const std::function<bool()>& condizione, const char* cosa);
 
   // Processes events until the clock reaches `istante_us`, blocking between
-  // them; what is pending is processed at least once, also when the instant
-  // has already passed. Meanwhile the windows are painted at most once a
-  // frame, so a motion paced by such waits shows all its steps inside one
-  // frame with one paint. The virtual clock moves straight to the instant,
-  // ticking on the way, in order, every timer due before it. The real clock
-  // meets the instants that fall within a frame of the last one met
-  // together, when that frame is up: the steps in between would not be seen
-  // sooner.
+  // them. The windows are painted at most once a frame meanwhile, so a
+  // motion paced by such waits shows all its steps inside one frame with one
+  // paint; and the steps inside one frame share one round of event
+  // processing: an instant that comes within a frame of the last round
+  // processes nothing of its own, also when it has passed, so what is
+  // pending waits at most a frame. A timer's tick on the way gets its round
+  // at once. The virtual clock moves straight to the instant, ticking on the
+  // way, in order, every timer due before it. The real clock meets the
+  // instants that fall within a frame of the last one met together, when
+  // that frame is up: the steps in between would not be seen sooner.
   void attendi_fino(int64_t istante_us);
   // True inside such a wait while no handler runs.
   bool in_ritmo() const { return in_ritmo_; }
@@ -112,7 +114,10 @@ class Runtime {
 
  private:
   bool passo_virtuale(const char* cosa);
-  void avanza_verso(int64_t istante_us);
+  // Moves the virtual clock towards the instant: the scripted user acts, or
+  // the next timer due by then ticks, or time moves to the instant. True
+  // when something happened that wants a round of event processing.
+  bool avanza_verso(int64_t istante_us);
   Timer* prossimo_timer() const;
   bool timer_armato() const;
   // One pass of event processing; with `attende`, blocks until an event
@@ -130,6 +135,7 @@ class Runtime {
   std::unique_ptr<Fotogrammi> fotogrammi_;
   std::unique_ptr<QTimer> sveglia_;
   int64_t ultimo_istante_us_ = INT64_MIN / 2;  // when a wait for an instant last ended
+  int64_t ultimo_giro_us_ = INT64_MIN / 2;     // when events were last processed
   bool fermata_richiesta_ = false;
   std::vector<Timer*> timer_;
   std::vector<std::function<void()>> chiusure_;

@@ -1,15 +1,18 @@
 // Gathering a trick: the order of the glides, the winner's card gathered in
 // place, the carry towards the winner narrowing to nothing, the parking, the
 // wait for the rules panel, each glide paced by the clock and painted on its
-// way, and a menu command acting in the middle of a glide.
+// way, one round of event processing a frame, and a click, a menu command or
+// Quit answered in the middle of a glide.
 
 #include <gtest/gtest.h>
 
 #include <QMainWindow>
+#include <QMouseEvent>
 #include <QTimer>
 #include <QWidget>
 #include <cmath>
 #include <cstdio>
+#include <functional>
 #include <map>
 #include <set>
 #include <vector>
@@ -345,6 +348,107 @@ TEST_F(Gather, AMenuCommandActsAtOnceInTheMiddleOfAGlide) {
   for (uint8_t c : {13, 5, 8, 10}) EXPECT_DOUBLE_EQ(t.g->carta[c].left(), kFuori);
 }
 
+// The passes inside one frame share one round of event processing, as they
+// share one paint: a glide processes the window's events once a frame.
+TEST_F(Gather, ThePassesOfAGlideShareOneRoundOfEventProcessingAFrame) {
+  presa({0, 13, 5, 8, 10}, 4, {0, 13, 10, 8, 5});
+  std::vector<int64_t> giri, istanti;
+  passi.a_ogni_passo = [&](int) {
+    if (t.rt.in_ritmo()) giri.push_back(t.rt.adesso_us());
+  };
+  t.rt.su_istante = [&](int64_t i) { istanti.push_back(i); };
+  t.g->muovo_carte_prese();
+  t.rt.su_istante = nullptr;
+  passi.a_ogni_passo = nullptr;
+
+  ASSERT_EQ(istanti.size(), size_t{6 * kPassi});
+  for (int g = 0; g < 6; ++g) {
+    SCOPED_TRACE(testing::Message() << "glide " << g + 1);
+    const int64_t da = istanti[g * kPassi], a = istanti[g * kPassi + kPassi - 1];
+    std::vector<int64_t> dentro;
+    for (int64_t us : giri)
+      if (us > da && us <= a) dentro.push_back(us);
+    // 599/600 of 250 ms span fifteen whole frames: a round when each is up,
+    // and one more at the tick of the table's clock if it falls there.
+    EXPECT_GE(dentro.size(), 15u);
+    EXPECT_LE(dentro.size(), 17u);
+    int prima_del_fotogramma = 0;
+    for (size_t i = 1; i < dentro.size(); ++i) {
+      EXPECT_LE(dentro[i] - dentro[i - 1], tk::kFotogrammaUs) << "round " << i;
+      if (dentro[i] - dentro[i - 1] < tk::kFotogrammaUs) ++prima_del_fotogramma;
+    }
+    EXPECT_LE(prima_del_fotogramma, 1) << testing::PrintToString(dentro);
+  }
+}
+
+// Input that comes through the event queue while a card glides is answered
+// when the frame is up, and the glide goes on.
+TEST_F(Gather, AClickOrAMenuChoiceInTheMiddleOfAGlideIsAnsweredWithinAFrame) {
+  tk::Picture& mano = t.g->carta[21];
+  mano.move(100, 450);
+  mano.setVisible(true);
+  int64_t risposto = -1;
+  prova::Osservatore premuta(mano.widget(), [&](QEvent::Type tipo) {
+    if (tipo == QEvent::MouseButtonPress) risposto = t.rt.adesso_us();
+  });
+  struct Caso {
+    const char* cosa;
+    std::function<void()> posta;
+    std::function<bool()> fatto;
+  };
+  const Caso casi[] = {
+      {"a right press on a card of the hand",
+       [&] {
+         QWidget* w = mano.widget();
+         const QPointF dove(w->width() / 2.0, w->height() / 2.0);
+         QCoreApplication::postEvent(
+             w, new QMouseEvent(QEvent::MouseButtonPress, dove, w->mapToGlobal(dove),
+                                Qt::RightButton, Qt::RightButton, Qt::NoModifier));
+       },
+       [&] { return s.carta_sollevata == 21; }},
+      {"New Game from the Game menu",
+       [&] {
+         QTimer::singleShot(0, t.g->form.window(), [&] {
+           t.g->menu_NewGame->scegli();
+           risposto = t.rt.adesso_us();
+         });
+       },
+       [&] { return s.nuova_partita; }},
+  };
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.cosa);
+    s.carta_sollevata = 0;
+    s.nuova_partita = false;
+    risposto = -1;
+    presa({0, 13, 5, 8, 10}, 4, {0, 13, 10, 8, 5});
+    tk::Picture& prima_carta = t.g->carta[13];
+    const QPointF da = posto(1), G = posto(4);
+    // The input comes just after a round, the worst moment: it waits for
+    // the whole frame.
+    int64_t postato = -1, ultimo_giro = -1;
+    passi.a_ogni_passo = [&](int) { ultimo_giro = t.rt.adesso_us(); };
+    t.rt.utente = [&] {
+      const double fatto = std::hypot(prima_carta.left() - da.x(), prima_carta.top() - da.y()) /
+                           std::hypot(G.x() - da.x(), G.y() - da.y());
+      if (postato < 0 && fatto >= 0.5 && ultimo_giro == t.rt.adesso_us()) {
+        postato = t.rt.adesso_us();
+        c.posta();
+      }
+      return false;
+    };
+    const int64_t prima = t.rt.adesso_us();
+    t.g->muovo_carte_prese();
+    t.rt.utente = nullptr;
+    passi.a_ogni_passo = nullptr;
+    ASSERT_GE(postato, 0);
+    EXPECT_TRUE(c.fatto());
+    ASSERT_GE(risposto, postato);
+    EXPECT_LE(risposto - postato, tk::kFotogrammaUs);
+    EXPECT_EQ(t.rt.adesso_us() - prima, 2 * 1'525'000 + 6 * 249'583) << "the glide went on";
+    for (uint8_t k : {13, 5, 8, 10}) EXPECT_DOUBLE_EQ(t.g->carta[k].left(), kFuori);
+  }
+}
+
 TEST_F(Gather, AHandlerThatPausesInTheMiddleOfAGlideHoldsItThenTheGlideCatchesUp) {
   presa({0, 13, 5, 8, 10}, 4, {0, 13, 10, 8, 5});
   s.carte_giocatore[1] = {0, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 0};
@@ -410,7 +514,9 @@ TEST_F(Gather, AnOpenRulesPanelHoldsTheGatheringUntilItIsClosed) {
 }
 
 // Quit is chosen through the event queue once the first card is a quarter of
-// the way; the program tells at its end where that card stood.
+// the way, just after a round of event processing; the program tells at its
+// end where that card stood and whether the choice was answered within a
+// frame.
 void esci_a_meta_presa() {
   Tavolo t;
   t.carica();
@@ -425,15 +531,20 @@ void esci_a_meta_presa() {
   }
   const tk::Picture& prima = t.g->carta[13];
   const double x0 = prima.left(), x1 = posto_presa(s, 4).x();
+  int64_t chiesto = -1, ultimo_giro = -1;
+  prova::ContaPassi passi;
+  passi.a_ogni_passo = [&](int) { ultimo_giro = t.rt.adesso_us(); };
   t.rt.alla_fine([&] {
     const double x = prima.left();
     const bool a_meta = std::min(x0, x1) + 1 < x && x < std::max(x0, x1) - 1;
-    std::fprintf(stderr, a_meta ? "quit in the middle of the glide\n" : "quit elsewhere\n");
+    const bool presto = t.rt.adesso_us() - chiesto <= tk::kFotogrammaUs;
+    std::fprintf(stderr, "quit %s, %s\n", a_meta ? "in the middle of the glide" : "elsewhere",
+                 presto ? "within a frame" : "late");
   });
-  bool chiesto = false;
   t.rt.utente = [&] {
-    if (!chiesto && std::fabs(prima.left() - x0) > std::fabs(x1 - x0) / 4) {
-      chiesto = true;
+    if (chiesto < 0 && std::fabs(prima.left() - x0) > std::fabs(x1 - x0) / 4 &&
+        ultimo_giro == t.rt.adesso_us()) {
+      chiesto = t.rt.adesso_us();
       QTimer::singleShot(0, t.g->form.window(), [&] { t.g->menu_quit->scegli(); });
     }
     return false;
@@ -443,7 +554,8 @@ void esci_a_meta_presa() {
 }
 
 TEST(GatherDeathTest, QuitInTheMiddleOfAGlideEndsTheProgramThere) {
-  EXPECT_EXIT(esci_a_meta_presa(), ::testing::ExitedWithCode(0), "quit in the middle of the glide");
+  EXPECT_EXIT(esci_a_meta_presa(), ::testing::ExitedWithCode(0),
+              "quit in the middle of the glide, within a frame");
 }
 
 }  // namespace

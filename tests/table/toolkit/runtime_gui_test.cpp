@@ -1,6 +1,8 @@
 // Waiting for an instant on the virtual clock: time moves to it through the
-// timers due on the way, in order; what is pending is processed even when the
-// instant has passed; and meanwhile a window is painted at most once a frame.
+// timers due on the way, in order; the steps inside one frame share one round
+// of event processing, so what is pending waits at most a frame, even when
+// the instant has passed; and meanwhile a window is painted at most once a
+// frame.
 
 #include <gtest/gtest.h>
 
@@ -52,16 +54,67 @@ TEST(WaitForAnInstant, TicksTheTimersDueOnTheWayInOrderThenStopsOnTheInstant) {
   EXPECT_EQ(scatti,
             (std::vector<Scatto>{
                 {'a', 35'000}, {'a', 60'000}, {'o', 70'000}, {'a', 85'000}, {'a', 110'000}}));
+}
 
-  // An instant already passed still processes what is pending, and leaves
-  // the clock where it is.
+// Events posted to a target, by the time each was delivered.
+struct Consegne {
   QObject bersaglio;
-  int consegnati = 0;
-  Osservatore spia(&bersaglio, [&](QEvent::Type t) { consegnati += t == QEvent::User; });
-  QCoreApplication::postEvent(&bersaglio, new QEvent(QEvent::User));
+  std::vector<int64_t> us;
+  Osservatore spia{&bersaglio, [this](QEvent::Type t) {
+                     if (t == QEvent::User) us.push_back(tk::Runtime::corrente().adesso_us());
+                   }};
+  void posta() { QCoreApplication::postEvent(&bersaglio, new QEvent(QEvent::User)); }
+};
+
+TEST(WaitForAnInstant, TheStepsInsideOneFrameShareOneRoundOfEventProcessing) {
+  tk::Runtime rt(tk::Runtime::Orologio::Virtuale);
+  constexpr int64_t F = tk::kFotogrammaUs;
+  std::vector<int64_t> giri;
+  borlanda::prova::ContaPassi passi;
+  passi.a_ogni_passo = [&](int) { giri.push_back(rt.adesso_us()); };
+  // The user's input comes through the event queue in the middle of a frame.
+  Consegne input;
+  int64_t postato = -1;
+  rt.utente = [&] {
+    if (postato < 0 && rt.adesso_us() >= 37'000) {
+      postato = rt.adesso_us();
+      input.posta();
+    }
+    return false;
+  };
+
+  // A step every half millisecond for 200 ms: a round when each frame is up.
+  for (int64_t k = 0; k < 400; ++k) rt.attendi_fino(k * 500);
+  rt.utente = nullptr;
+  std::vector<int64_t> attesi;
+  for (int64_t t = 0; t < 200'000; t += F) attesi.push_back(t);
+  EXPECT_EQ(giri, attesi);
+  ASSERT_EQ(input.us.size(), 1u);
+  EXPECT_EQ(postato, 37'000);
+  EXPECT_EQ(input.us[0], 3 * F) << "answered when the frame is up";
+
+  // An instant already passed, or still inside the frame of the last round,
+  // processes nothing of its own and leaves the clock where it is; the first
+  // one at the end of the frame does.
+  const int64_t ultimo = giri.back();
+  const int64_t ora = rt.adesso_us();
+  Consegne dopo;
+  dopo.posta();
   rt.attendi_fino(50'000);
-  EXPECT_EQ(consegnati, 1);
-  EXPECT_EQ(rt.adesso_us(), 110'000);
+  EXPECT_EQ(rt.adesso_us(), ora);
+  rt.attendi_fino(ultimo + F - 1);
+  EXPECT_TRUE(dopo.us.empty());
+  rt.attendi_fino(ultimo + F);
+  EXPECT_EQ(dopo.us, std::vector<int64_t>{ultimo + F});
+
+  // A timer's tick is an event of its own: what its handler posts is
+  // processed at once, wherever the frame stands.
+  Consegne da_timer;
+  tk::Timer a(25, true);
+  a.on_tick([&] { da_timer.posta(); });
+  const int64_t inizio = rt.adesso_us();
+  for (int64_t k = 1; k < 200; ++k) rt.attendi_fino(inizio + k * 500);
+  EXPECT_EQ(da_timer.us, (std::vector<int64_t>{inizio + 25'000, inizio + 50'000, inizio + 75'000}));
 }
 
 TEST(WaitForAnInstant, AWindowMovedEveryMillisecondIsPaintedOnceAFrame) {
