@@ -431,6 +431,9 @@ struct Guida {
   Gesto gesto;
   // A small window: the lifted card stands a few pixels above the hand.
   QSize finestra{840, 640};
+  // The window is started on the whole screen, which passes the screen check,
+  // and then resized to `finestra`, as a player shrinks it.
+  bool ridotta = false;
   // How far up the second press of the double click drifts, in pixels.
   int deriva = 0;
 };
@@ -465,10 +468,14 @@ uint8_t ultima_della_mano(const GameState& s) {
 void guida_con(const Guida& guida, bool* sulla_alzata = nullptr) {
   const Gesto gesto = guida.gesto;
   prova::Impostazioni imp;
-  imp.finestra = guida.finestra;
+  if (!guida.ridotta) imp.finestra = guida.finestra;
   Tavolo t(imp);
   t.carica();
   frmGioco& g = *t.g;
+  if (guida.ridotta) {
+    g.form.window()->resize(guida.finestra);
+    QCoreApplication::processEvents();
+  }
   GameState& s = t.s();
   uint8_t c = 0;
   QPoint p;
@@ -548,15 +555,16 @@ TEST(LeadSignalWait, AClickWhileTheLastTrickIsGathered) { guida_con({Gesto::Prem
 // Qt's double-click distance it comes as a double click, beyond it as a plain
 // press.
 TEST(LeadSignalWait, ADoubleClickDriftingUpAtEveryWindowSize) {
-  // The first is about the smallest window the screen check lets through.
-  const QSize finestre[] = {{840, 640}, {1024, 768}, {1280, 1024}};
+  // 800 x 600 is below what the screen check lets a window start at: the
+  // player shrinks the window to it.
+  const QSize finestre[] = {{800, 600}, {1024, 768}, {1280, 1024}};
   for (const QSize finestra : finestre) {
     bool raggiunta = false;
     for (const int deriva : {3, 5, 8}) {
       SCOPED_TRACE(testing::Message()
                    << finestra.width() << " x " << finestra.height() << ", " << deriva << " px");
       bool sulla_alzata = false;
-      guida_con({Gesto::DoppioVersoLAlto, finestra, deriva}, &sulla_alzata);
+      guida_con({Gesto::DoppioVersoLAlto, finestra, true, deriva}, &sulla_alzata);
       raggiunta = raggiunta || sulla_alzata;
     }
     EXPECT_TRUE(raggiunta) << "no drift reached the lifted card at " << finestra.width();
