@@ -13,6 +13,7 @@
 #include "game/deck.h"
 #include "game/game_state.h"
 #include "game/hand_loop.h"
+#include "game/legality.h"
 #include "game/match_end.h"
 #include "game/random_source.h"
 #include "players/players.h"
@@ -45,21 +46,13 @@ class CasualeSorvegliato final : public Casuale {
   int nel_turno = 0;
 };
 
-bool ha_seme(const GameState& s, uint8_t p, uint8_t seme) {
-  for (int k = 1; k <= kCarteInMano; ++k) {
-    const uint8_t c = s.carte_giocatore[p][k];
-    if (c >= 1 && c <= kCarte && Seme(c) == seme) return true;
-  }
-  return false;
-}
-
 // Seats 2..4 are read by the players: their masks must match their hands.
 void maschere_coerenti(const GameState& s) {
   for (uint8_t p = 2; p <= kGiocatori; ++p) {
     std::array<std::array<bool, 11>, 5> tenute{};
     for (int k = 1; k <= kCarteInMano; ++k) {
       const uint8_t c = s.carte_giocatore[p][k];
-      if (c <= kCarte) tenute[Seme(c)][ValCarta(c)] = true;
+      if (da_giocare(c)) tenute[Seme(c)][ValCarta(c)] = true;
     }
     for (int seme = 1; seme <= kSemi; ++seme)
       for (int v = 1; v <= 10; ++v)
@@ -121,10 +114,10 @@ class ComputerControllato final : public Giocatore {
       case kNessuno:
         break;
       case kVolo:
-        ASSERT_FALSE(ha_seme(s, g, Seme(c))) << "Volo on the last card of the suit";
+        ASSERT_FALSE(tiene_seme(s, g, Seme(c))) << "Volo on the last card of the suit";
         break;
       case kStriscio:
-        ASSERT_TRUE(ha_seme(s, g, Seme(c))) << "Striscio keeps one more";
+        ASSERT_TRUE(tiene_seme(s, g, Seme(c))) << "Striscio keeps one more";
         break;
       case kBusso:
         ASSERT_TRUE(guida) << "a follower never knocks";
@@ -162,10 +155,10 @@ class TavolaControllata final : public test::ScenaRegistrata {
   void muovo_carta_da_giocare() override {
     ScenaRegistrata::muovo_carta_da_giocare();
     const uint8_t c = s_.carta_giocata;
-    if (carte.size() % kGiocatori == 1) {
+    if (carte.size() % kCarteInPresa == 1) {
       seme_uscita_ = Seme(c);
     } else if (Seme(c) != seme_uscita_) {
-      ASSERT_FALSE(ha_seme(s_, s_.giocatore, seme_uscita_))
+      ASSERT_FALSE(tiene_seme(s_, s_.giocatore, seme_uscita_))
           << "seat " << int(s_.giocatore) << " must follow";
     }
   }
@@ -191,14 +184,14 @@ void gioca_mano(GameState& s, Casuale& caso_mazzo, TavolaControllata& tavola, Gi
   std::array<int, kCarte + 1> giocate{};
   for (uint8_t c : tavola.carte) ++giocate[c];
   for (int c = 1; c <= kCarte; ++c) ASSERT_EQ(giocate[c], 1) << "card " << c;
-  ASSERT_EQ(s.numero_presa, kCarteInMano + 1);
+  ASSERT_EQ(s.numero_presa, kPrese + 1);
   // The turns, the winners, the pauses, the boxes and the names.
   ASSERT_EQ(tavola.registro, test::mano_attesa(primo, tavola.carte));
 
   const test::Svolgimento v = test::svolgimento_atteso(primo, tavola.carte);
   std::array<int, 3> terzi{};
   for (size_t n = 0; n < tavola.carte.size(); ++n)
-    terzi[coppia(v.vincitori[n / kGiocatori])] += terzi_del_valore(ValCarta(tavola.carte[n]));
+    terzi[coppia(v.vincitori[n / kCarteInPresa])] += terzi_del_valore(ValCarta(tavola.carte[n]));
   ASSERT_EQ(terzi[1] + terzi[2], kTerziCarte);
   const int accuso_noi = s.punti_accuso[1] + s.punti_accuso[3];
   const int accuso_loro = s.punti_accuso[2] + s.punti_accuso[4];
