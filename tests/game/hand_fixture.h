@@ -1,11 +1,14 @@
 #pragma once
-// Whole hands through the rules alone: a table that writes down what it is
-// asked to perform, seats that play any legal card, and, worked out the plain
-// way, the trick's winner and everything a hand should ask of the table.
+// Whole hands and matches through the rules alone: a table that writes down
+// what it is asked to perform, seats that play any legal card, and, worked out
+// the plain way, the trick's winner and everything a hand should ask of the
+// table.
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -29,14 +32,23 @@ inline uint8_t vincitore_atteso(const std::array<uint8_t, 5>& per_posto, uint8_t
   return migliore;
 }
 
+// Thrown by a scripted user to end a match from inside one of its waits, as
+// the game ends from inside one of the window's.
+struct FinePartita {};
+
 // Writes down every call, one line each, and the cards in the order they
-// reached the table.
-class ScenaRegistrata : public Scena {
+// reached the table. Its menu items start enabled and unmarked, as the
+// window's; while the match waits, `utente` is asked to act until the wait
+// is over.
+class ScenaRegistrata : public ScenaPartita {
  public:
-  explicit ScenaRegistrata(const GameState& s) : s_(s) {}
+  explicit ScenaRegistrata(const GameState& s) : s_(s) { abilitate_.fill(true); }
 
   std::vector<std::string> registro;
   std::vector<uint8_t> carte;
+  // Acts for the user and returns true, or returns false when he has nothing
+  // to do; may throw FinePartita.
+  std::function<bool()> utente;
 
   void annota(const std::string& riga) { registro.push_back(riga); }
   void azzera() {
@@ -66,8 +78,58 @@ class ScenaRegistrata : public Scena {
   void ridispongo_mano() override { annota("relay"); }
   void nascondo_mazzo() override { annota("deck hidden"); }
 
+  // The match.
+  void attendo(const std::function<bool()>& fatto, const char* cosa) override {
+    annota(std::string("wait ") + cosa);
+    while (!fatto())
+      if (!utente || !utente()) throw std::runtime_error(std::string("stuck waiting for ") + cosa);
+  }
+  void messaggio(const std::string& testo) override { annota("message " + testo); }
+  void abilito(Voce voce, bool si) override {
+    abilitate_[static_cast<size_t>(voce)] = si;
+    annota("menu " + nome(voce) + (si ? " on" : " off"));
+  }
+  bool abilitata(Voce voce) const override { return abilitate_[static_cast<size_t>(voce)]; }
+  bool ripeti_segnato() const override { return ripeti_; }
+  void segno_ripeti(bool si) override {
+    ripeti_ = si;
+    annota(si ? "Repeat marked" : "Repeat unmarked");
+  }
+  void nascondo_titolo() override { annota("title hidden"); }
+  void preparo_carte() override { annota("cards set up"); }
+  void sfondo_tavolo() override { annota("green"); }
+  void mostro_mazzo() override { annota("deck shown"); }
+  void suono_pareggio() override { annota("tie sound"); }
+  void metto_via_estratta(uint8_t c) override { annota("put away " + std::to_string(c)); }
+  void parcheggio_carte() override { annota("cards parked"); }
+  void Set_Write() override { annota("save"); }
+  void mostro_foglio(bool finita) override {
+    annota("sheet " + std::to_string(s_.totali[1]) + "-" + std::to_string(s_.totali[2]) +
+           (finita ? " GAME OVER" : ""));
+  }
+
+  static std::string nome(Voce voce) {
+    switch (voce) {
+      case Voce::Ripeti:
+        return "Repeat";
+      case Voce::NuovaPartita:
+        return "New Game";
+      case Voce::Continua:
+        return "Continue";
+      case Voce::Nomi:
+        return "Names";
+      case Voce::Chiamata:
+        return "Declare";
+      case Voce::Punteggio:
+        break;
+    }
+    return "Score";
+  }
+
  private:
   const GameState& s_;
+  std::array<bool, 6> abilitate_{};
+  bool ripeti_ = false;
 };
 
 // A seat's choice written down in the table's record, with the state of the
