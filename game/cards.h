@@ -14,6 +14,16 @@ constexpr int kCarteInMano = 10;
 constexpr uint8_t kSemi = 4;
 constexpr uint8_t kGiocata = 100;  // added to a hand slot once its card is played
 
+// A trick takes a card from every seat; a hand is ten tricks.
+constexpr int kCarteInPresa = kGiocatori;
+constexpr int kPrese = kCarte / kCarteInPresa;
+
+// A hand slot holds a card still to be played: 1..40, neither empty nor played.
+constexpr bool da_giocare(uint8_t contenuto) { return contenuto >= 1 && contenuto <= kCarte; }
+
+// The trick of the n-th card of a hand, 1..10.
+constexpr int presa_della_carta(int n) { return (n - 1) / kCarteInPresa + 1; }
+
 // Values with a name of their own.
 constexpr uint8_t kAsso = 1;
 constexpr uint8_t kDue = 2;

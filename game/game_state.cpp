@@ -24,7 +24,7 @@ void ricostruisci_mappa_seme(GameState& s) {
     for (int k = 1; k <= kCarteInMano; ++k) {
       const uint8_t c = s.carte_giocatore[p][k];
       // Only cards still held mark the map; an empty or played slot has none.
-      if (c >= 1 && c <= kCarte) s.mappa_seme[p][Seme(c)][ValCarta(c)] = '*';
+      if (da_giocare(c)) s.mappa_seme[p][Seme(c)][ValCarta(c)] = '*';
     }
 }
 

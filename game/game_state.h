@@ -30,10 +30,23 @@ inline constexpr const char* kFaseScelta = "Scelta Cartaro";
 inline constexpr const char* kFaseNomi = "Personalize Players";
 inline constexpr const char* kFaseSceltaRiparte = "Scelta Cartaro_";
 
-// Signal-list handshake values (also the parking x of the list).
-inline constexpr const char* kListaAttesa = "2600";
-inline constexpr const char* kListaScelta = "2500";
-inline constexpr const char* kListaNessuno = "2800";
+// chiamata_tutti, the option Allow all to declare: 1 Yes, 2 No.
+constexpr uint8_t kChiamataSoloPrimo = 2;
+
+// The signal-list handshake (stato_lista). Each state has its own parking
+// place of the list off the table.
+enum class StatoLista : uint8_t {
+  kListaMaiChiesta,  // no choice asked since start-up
+  kListaAttesa,      // the user has led: his signal is awaited
+  kListaScelta,      // he chose an item of the list
+  kListaNessuno,     // he declined with a left click on his card
+};
+using enum StatoLista;
+
+// The user has answered the list: chosen an item or declined.
+constexpr bool lista_risposta(StatoLista stato) {
+  return stato == kListaScelta || stato == kListaNessuno;
+}
 
 struct GameState {
   // Match and hand progress.
@@ -55,7 +68,7 @@ struct GameState {
   std::array<uint8_t, 11> indici{};
   uint8_t carta_giocata = 0;
   std::array<uint8_t, 5> segnale{};
-  std::string stato_lista;
+  StatoLista stato_lista = kListaMaiChiesta;
   int16_t blocco_mouse = 0;
   uint8_t posto_scelto = 0;
   int16_t carta_sollevata = 0;

@@ -8,12 +8,10 @@ namespace borlanda {
 namespace {
 constexpr double kPausaTurno = 1.0;
 constexpr uint8_t kPresaSenzaAccusi = 3;  // the boxes go at the third trick
-constexpr int kPrimaCartaSecondaPresa = 5;
-constexpr int kUltimaCartaSecondaPresa = 8;
-constexpr int kCarteInPresa = 4;
+constexpr int kPresaDegliAccusi = 2;      // each seat shows its box as it plays
 
 bool seconda_presa(const GameState& s) {
-  return s.carte_giocate >= kPrimaCartaSecondaPresa && s.carte_giocate <= kUltimaCartaSecondaPresa;
+  return presa_della_carta(s.carte_giocate) == kPresaDegliAccusi;
 }
 }  // namespace
 

@@ -27,4 +27,28 @@ bool partita_finita(const GameState& s) {
   return (s.totali[1] >= obiettivo || s.totali[2] >= obiettivo) && s.totali[1] != s.totali[2];
 }
 
+void risultato(GameState& s, ScenaPartita& scena) {
+  using Voce = ScenaPartita::Voce;
+  // The hand is closed before the sheet is drawn; the sheet only reads it.
+  chiudo_mano(s);
+  const bool finita = partita_finita(s);
+  scena.mostro_foglio(finita);
+
+  s.blocco_mouse = kLibero;
+  s.continua = false;
+  s.nuova_partita = false;
+
+  if (!finita) {
+    scena.abilito(Voce::Continua, true);
+    scena.abilito(Voce::Ripeti, true);
+    scena.abilito(Voce::NuovaPartita, false);
+    return;
+  }
+  scena.abilito(Voce::NuovaPartita, true);
+  scena.abilito(Voce::Chiamata, true);
+  scena.abilito(Voce::Punteggio, true);
+  scena.abilito(Voce::Continua, false);
+  s.totali = {};
+}
+
 }  // namespace borlanda

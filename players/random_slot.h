@@ -31,7 +31,4 @@ uint8_t posto_a_caso(const GameState& s, Casuale& caso, Accetta accetta) {
   }
 }
 
-// A slot holds a card still to be played: 1..40, neither empty nor + 100.
-constexpr bool da_giocare(uint8_t contenuto) { return contenuto >= 1 && contenuto <= kCarte; }
-
 }  // namespace borlanda

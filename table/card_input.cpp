@@ -1,18 +1,13 @@
-// The user's mouse on the card pictures and the signal list: the card played,
-// the follow-suit rule, the lifted card and the signal handshake.
+// The user's mouse on the card pictures and the signal list: the card played
+// when the rules allow it, the lifted card and the signal handshake.
 
 #include <string>
 
+#include "game/legality.h"
 #include "table/frmGioco.h"
+#include "table/table_layout.h"
 
 namespace borlanda {
-
-namespace {
-
-bool scelta_fatta(const GameState& s) {
-  return s.stato_lista == kListaScelta || s.stato_lista == kListaNessuno;
-}
-}  // namespace
 
 void frmGioco::carta_MouseDown(int Index, tk::Pulsante Button) {
   Text2->setVisible(false);
@@ -26,14 +21,15 @@ void frmGioco::carta_MouseDown(int Index, tk::Pulsante Button) {
     premuta.zOrder(0);
     if (appena_giocata && s.primo_di_mano == 1 && s.stato_lista == kListaAttesa) {
       List1->move(premuta.left() + s.larg_carta, premuta.top());
-      rt.attendi([this] { return scelta_fatta(s); }, "the user's signal choice from the list");
+      rt.attendi([this] { return lista_risposta(s.stato_lista); },
+                 "the user's signal choice from the list");
     }
     return;
   }
   if (Button != tk::Pulsante::Sinistro) return;
 
   if (appena_giocata) {
-    List1->setLeft(std::stod(kListaNessuno));
+    List1->setLeft(parcheggio_lista(kListaNessuno));
     s.stato_lista = kListaNessuno;
     return;
   }
@@ -41,23 +37,18 @@ void frmGioco::carta_MouseDown(int Index, tk::Pulsante Button) {
   // would be played too.
   if (premuta.tag() != kJolly || s.blocco_mouse == kBloccato || s.carta_giocata != 0) return;
 
-  const uint8_t seme_uscito = Seme(s.carte_in_tavola[s.primo_di_mano]);
-  bool ha_il_seme = false;
-  for (int i = 1; i <= kCarteInMano; ++i) {
-    const uint8_t c = s.carte_giocatore[1][i];
-    if (c > kGiocata) continue;
-    if (c == Index) s.posto_scelto = static_cast<uint8_t>(i);
-    if (Seme(c) == seme_uscito) ha_il_seme = true;
-  }
+  const uint8_t cliccata = static_cast<uint8_t>(Index);
+  for (uint8_t i = 1; i <= kCarteInMano; ++i)
+    if (s.carte_giocatore[1][i] == cliccata) s.posto_scelto = i;
 
-  if (s.primo_di_mano == 1 || !ha_il_seme || Seme(static_cast<uint8_t>(Index)) == seme_uscito) {
-    s.carta_giocata = static_cast<uint8_t>(Index);
+  if (carta_ammessa(s, 1, cliccata)) {
+    s.carta_giocata = cliccata;
     suona(kSuonoCarta);
     premuta.setTag("");
     s.carte_giocatore[1][s.posto_scelto] =
         static_cast<uint8_t>(s.carte_giocatore[1][s.posto_scelto] + kGiocata);
   } else {
-    rt.messaggio("You have " + s.nomi_semi[seme_uscito]);
+    rt.messaggio("You have " + s.nomi_semi[Seme(s.carte_in_tavola[s.primo_di_mano])]);
   }
 }
 
@@ -72,7 +63,7 @@ void frmGioco::carta_MouseUp(int, tk::Pulsante Button) {
 void frmGioco::List1_Click() {
   if (s.stato_lista != kListaAttesa) return;
   s.segnale[1] = static_cast<uint8_t>(List1->listIndex());
-  List1->setLeft(std::stod(kListaScelta));
+  List1->setLeft(parcheggio_lista(kListaScelta));
   s.stato_lista = kListaScelta;
 }
 

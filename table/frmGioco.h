@@ -56,8 +56,8 @@ constexpr int kSuonoPareggio = 4;
 constexpr uint32_t kVerdeTavolo = 0x007000;
 constexpr uint32_t kBianco = 0xFFFFFF;
 
-// The window performs the hand that the rules play (Scena).
-class frmGioco : public Scena {
+// The window performs the match that the rules play (ScenaPartita).
+class frmGioco : public ScenaPartita {
  public:
   struct Opzioni {
     tk::Runtime* runtime = nullptr;          // the caller's runtime
@@ -122,8 +122,15 @@ class frmGioco : public Scena {
 
   // ---- Match loop and paced wait ----------------------------------------------
   void Main();
-  void Azzera();
   void gioco_imposta();
+  void attendo(const std::function<bool()>& fatto, const char* cosa) override;
+  void messaggio(const std::string& testo) override;
+  void abilito(Voce voce, bool si) override;
+  bool abilitata(Voce voce) const override;
+  bool ripeti_segnato() const override;
+  void segno_ripeti(bool si) override;
+  void nascondo_titolo() override;
+  void preparo_carte() override;
   void ritardo(double t) override;
   void Timer1_Timer();
   void menu_NewGame_Click();
@@ -150,11 +157,17 @@ class frmGioco : public Scena {
   void nascondo_mazzo() override;
   void pulisco_tavolo() override;
   void Scelta_Cartaro();
+  void sfondo_tavolo() override;
+  void mostro_mazzo() override;
+  void suono_pareggio() override;
+  void metto_via_estratta(uint8_t c) override;
+  void parcheggio_carte() override;
   void dorsov_Click();
   void dichiaro_accuso() override;
   void nascondo_accusi() override;
   void risultato();
-  // The score sheet from the hand's closed points; risultato draws it.
+  void mostro_foglio(bool finita) override;
+  // The score sheet from the hand's closed points; mostro_foglio draws it.
   void disegno_foglio();
 
   // ---- The table ----------------------------------------------------------------
@@ -195,7 +208,7 @@ class frmGioco : public Scena {
 
   // ---- Settings file ------------------------------------------------------------
   void Set_Read();
-  void Set_Write();
+  void Set_Write() override;
   std::filesystem::path file_impostazioni() const;
   bool scrittura_fallita_detta = false;
   // Runs between the sync and the rename of a save; tests end the process there.
@@ -260,6 +273,7 @@ class frmGioco : public Scena {
   void completa_tavolo();
 
  private:
+  tk::MenuItem& voce_menu(Voce voce) const;
   void crea_controlli();
   void crea_menu();
   void collega_eventi();

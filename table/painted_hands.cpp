@@ -32,7 +32,7 @@ void frmGioco::dipingo_fila(uint8_t lato, uint8_t p) {
   for (int i = 1; i <= kCarteInMano; ++i) {
     // A slot not dealt yet in this match holds no card.
     const uint8_t c = s.carte_giocatore[p][i];
-    if (c == 0 || c > kGiocata) continue;
+    if (!da_giocare(c)) continue;
     const PostoInMano posto = posto_in_mano(s, lato, i);
     form.paintPicture(dorso, posto.x, posto.y, posto.larghezza, posto.altezza);
   }

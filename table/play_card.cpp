@@ -2,8 +2,7 @@
 // user's signal asked when he leads, the signal performed, then into the
 // player's trick slot.
 
-#include <string>
-
+#include "game/legality.h"
 #include "table/frmGioco.h"
 #include "table/table_layout.h"
 #include "table/trick_slots.h"
@@ -11,8 +10,6 @@
 namespace borlanda {
 
 namespace {
-// The user is asked for a signal when leading any trick but the last.
-constexpr int kUltimaPresaConSegnale = 9;
 constexpr double kPausaDopoSegnale = 0.5;
 }  // namespace
 
@@ -33,12 +30,11 @@ void frmGioco::muovo_carta_da_giocare() {
       cancella_dorsov();
       break;
     case 1:
-      if (s.numero_presa <= kUltimaPresaConSegnale && s.primo_di_mano == 1) {
-        List1->setLeft(std::stod(kListaAttesa));
+      if (segnale_chiesto(s, 1)) {
+        List1->setLeft(parcheggio_lista(kListaAttesa));
         s.stato_lista = kListaAttesa;
-        rt.attendi(
-            [this] { return s.stato_lista == kListaNessuno || s.stato_lista == kListaScelta; },
-            "the user's signal on the card led");
+        rt.attendi([this] { return lista_risposta(s.stato_lista); },
+                   "the user's signal on the card led");
       }
       break;
   }

@@ -4,17 +4,12 @@
 
 #include <cmath>
 
+#include "game/legality.h"
 #include "table/frmGioco.h"
 
 namespace borlanda {
 
 namespace {
-// The last trick is cards 37 to 40: no signal is shown there.
-constexpr int kUltimaCartaPrimaDellUltimaPresa = 36;
-constexpr uint8_t kChiamataSoloPrimo = 2;  // Allow all to declare: No
-
-// Effects of suona.
-
 constexpr float kPassoLento = 0.1f;  // Busso and Striscio, 3 steps a tick
 constexpr double kBussoAvanti = 0.2;
 constexpr double kRitardoTraColpi = 0.25;
@@ -27,13 +22,6 @@ constexpr int kIntervalloVoloLateraleMs = 4;
 constexpr int kIntervalloNormaleMs = 1;
 
 constexpr double kPausaFinale = 1.0;
-
-// Volo and Striscio: only the leader's when not all may declare; none in the
-// last trick.
-bool volo_o_striscio_ammesso(const GameState& s) {
-  if (s.chiamata_tutti == kChiamataSoloPrimo && s.giocatore != s.primo_di_mano) return false;
-  return s.carte_giocate <= kUltimaCartaPrimaDellUltimaPresa;
-}
 }  // namespace
 
 void frmGioco::EOcarta_Timer() {
@@ -48,8 +36,7 @@ void frmGioco::NScarta_Timer() {
 }
 
 void frmGioco::busso() {
-  if (ValCarta(s.carta_giocata) == kTre || s.carte_giocate > kUltimaCartaPrimaDellUltimaPresa)
-    return;
+  if (!segnale_mostrato(s, kBusso)) return;
   tk::Picture& c = carta[s.carta_giocata];
   const double L0 = c.left();
   suona(kSuonoBusso);
@@ -66,7 +53,7 @@ void frmGioco::busso() {
 }
 
 void frmGioco::liscio() {
-  if (!volo_o_striscio_ammesso(s)) return;
+  if (!segnale_mostrato(s, kVolo)) return;
   tk::Picture& c = carta[s.carta_giocata];
   const double L0 = c.left(), T0 = c.top();
   switch (s.giocatore) {
@@ -99,7 +86,7 @@ void frmGioco::liscio() {
 }
 
 void frmGioco::striscio() {
-  if (!volo_o_striscio_ammesso(s)) return;
+  if (!segnale_mostrato(s, kStriscio)) return;
   tk::Picture& c = carta[s.carta_giocata];
   const double L0 = c.left();
   suona(kSuonoStriscio);

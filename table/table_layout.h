@@ -36,6 +36,19 @@ inline QPointF partenza_carta(const GameState& s, uint8_t seat, double alto) {
   }
 }
 
+// The signal list is parked off the table, at an x of its own for each state
+// of the handshake; its y stays where it was.
+constexpr double parcheggio_lista(StatoLista stato) {
+  switch (stato) {
+    case kListaAttesa:
+      return 2600;
+    case kListaNessuno:
+      return 2800;
+    default:
+      return 2500;
+  }
+}
+
 // The names: the user's under his row, the partner's above his, the side
 // players' written downwards, one letter a line, beside their columns. The
 // lines start half a card left of the centre.

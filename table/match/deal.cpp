@@ -35,7 +35,7 @@ void frmGioco::suono_carta() { suona(kSuonoCarta); }
 void frmGioco::ridispongo_mano() {
   for (int i = 1; i <= kCarteInMano; ++i) {
     const uint8_t c = s.carte_giocatore[1][i];
-    if (c < 1 || c > kGiocata) continue;
+    if (!da_giocare(c)) continue;
     const PostoInMano posto = posto_in_mano(s, 1, i);
     carta[c].zOrder(0);
     carta[c].move(posto.x, posto.y);

@@ -1,5 +1,5 @@
-// The end of a hand: the last-trick point, whole points, the match totals,
-// the score sheet drawn on the table and the end of the match.
+// The score sheet drawn on the table at the end of a hand, from the points the
+// rules closed.
 
 #include <algorithm>
 #include <string>
@@ -37,29 +37,13 @@ constexpr uint32_t kBlu = 0xFF0000;
 std::string Str(int n) { return " " + std::to_string(n); }
 }  // namespace
 
-void frmGioco::risultato() {
-  // The hand is closed before the sheet is drawn; the sheet only reads it.
-  chiudo_mano(s);
+void frmGioco::risultato() { borlanda::risultato(s, *this); }
+
+void frmGioco::mostro_foglio(bool finita) {
   sul_tavolo.foglio_punti = form.fontSize();
   sul_tavolo.foglio_totali = s.totali;
-  sul_tavolo.foglio_finita = partita_finita(s);
+  sul_tavolo.foglio_finita = finita;
   disegno_foglio();
-
-  s.blocco_mouse = kLibero;
-  s.continua = false;
-  s.nuova_partita = false;
-
-  if (!sul_tavolo.foglio_finita) {
-    menu_continue->setEnabled(true);
-    menu_replay->setEnabled(true);
-    menu_NewGame->setEnabled(false);
-    return;
-  }
-  menu_NewGame->setEnabled(true);
-  menu_call->setEnabled(true);
-  menu_score->setEnabled(true);
-  menu_continue->setEnabled(false);
-  s.totali = {};
 }
 
 void frmGioco::disegno_foglio() {

@@ -1,16 +1,20 @@
 #pragma once
-// Whole hands through the rules alone: a table that writes down what it is
-// asked to perform, seats that play any legal card, and, worked out the plain
-// way, the trick's winner and everything a hand should ask of the table.
+// Whole hands and matches through the rules alone: a table that writes down
+// what it is asked to perform, seats that play any legal card, and, worked out
+// the plain way, the trick's winner and everything a hand should ask of the
+// table.
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "game/cards.h"
 #include "game/game_state.h"
+#include "game/legality.h"
 #include "game/random_source.h"
 #include "game/seat.h"
 #include "game/stage.h"
@@ -28,14 +32,23 @@ inline uint8_t vincitore_atteso(const std::array<uint8_t, 5>& per_posto, uint8_t
   return migliore;
 }
 
+// Thrown by a scripted user to end a match from inside one of its waits, as
+// the game ends from inside one of the window's.
+struct FinePartita {};
+
 // Writes down every call, one line each, and the cards in the order they
-// reached the table.
-class ScenaRegistrata : public Scena {
+// reached the table. Its menu items start enabled and unmarked, as the
+// window's; while the match waits, `utente` is asked to act until the wait
+// is over.
+class ScenaRegistrata : public ScenaPartita {
  public:
-  explicit ScenaRegistrata(const GameState& s) : s_(s) {}
+  explicit ScenaRegistrata(const GameState& s) : s_(s) { abilitate_.fill(true); }
 
   std::vector<std::string> registro;
   std::vector<uint8_t> carte;
+  // Acts for the user and returns true, or returns false when he has nothing
+  // to do; may throw FinePartita.
+  std::function<bool()> utente;
 
   void annota(const std::string& riga) { registro.push_back(riga); }
   void azzera() {
@@ -65,8 +78,58 @@ class ScenaRegistrata : public Scena {
   void ridispongo_mano() override { annota("relay"); }
   void nascondo_mazzo() override { annota("deck hidden"); }
 
+  // The match.
+  void attendo(const std::function<bool()>& fatto, const char* cosa) override {
+    annota(std::string("wait ") + cosa);
+    while (!fatto())
+      if (!utente || !utente()) throw std::runtime_error(std::string("stuck waiting for ") + cosa);
+  }
+  void messaggio(const std::string& testo) override { annota("message " + testo); }
+  void abilito(Voce voce, bool si) override {
+    abilitate_[static_cast<size_t>(voce)] = si;
+    annota("menu " + nome(voce) + (si ? " on" : " off"));
+  }
+  bool abilitata(Voce voce) const override { return abilitate_[static_cast<size_t>(voce)]; }
+  bool ripeti_segnato() const override { return ripeti_; }
+  void segno_ripeti(bool si) override {
+    ripeti_ = si;
+    annota(si ? "Repeat marked" : "Repeat unmarked");
+  }
+  void nascondo_titolo() override { annota("title hidden"); }
+  void preparo_carte() override { annota("cards set up"); }
+  void sfondo_tavolo() override { annota("green"); }
+  void mostro_mazzo() override { annota("deck shown"); }
+  void suono_pareggio() override { annota("tie sound"); }
+  void metto_via_estratta(uint8_t c) override { annota("put away " + std::to_string(c)); }
+  void parcheggio_carte() override { annota("cards parked"); }
+  void Set_Write() override { annota("save"); }
+  void mostro_foglio(bool finita) override {
+    annota("sheet " + std::to_string(s_.totali[1]) + "-" + std::to_string(s_.totali[2]) +
+           (finita ? " GAME OVER" : ""));
+  }
+
+  static std::string nome(Voce voce) {
+    switch (voce) {
+      case Voce::Ripeti:
+        return "Repeat";
+      case Voce::NuovaPartita:
+        return "New Game";
+      case Voce::Continua:
+        return "Continue";
+      case Voce::Nomi:
+        return "Names";
+      case Voce::Chiamata:
+        return "Declare";
+      case Voce::Punteggio:
+        break;
+    }
+    return "Score";
+  }
+
  private:
   const GameState& s_;
+  std::array<bool, 6> abilitate_{};
+  bool ripeti_ = false;
 };
 
 // A seat's choice written down in the table's record, with the state of the
@@ -85,34 +148,27 @@ class SceltaAnnotata final : public Giocatore {
   ScenaRegistrata& scena_;
 };
 
-// Any unplayed card of the lead suit, else any unplayed card, as the user's
-// click allows; with `segnali`, any signal when leading tricks 1..9, as the
-// signal list allows.
+// Any card the rules allow, as the user's click does; with `segnali`, any
+// signal when the rules ask for one, as the signal list does.
 class GiocatoreLegale final : public Giocatore {
  public:
   explicit GiocatoreLegale(Casuale& caso, bool segnali = false) : caso_(caso), segnali_(segnali) {}
   void scelgo_carta(GameState& s) override {
     const uint8_t g = s.giocatore;
-    const bool guida = g == s.primo_di_mano;
-    const uint8_t seme_uscita = guida ? 0 : Seme(s.carte_in_tavola[s.primo_di_mano]);
-    std::vector<uint8_t> legali, tutti;
+    std::vector<uint8_t> legali;
     for (uint8_t k = 1; k <= kCarteInMano; ++k) {
       const uint8_t c = s.carte_giocatore[g][k];
-      if (c > kGiocata) continue;
-      tutti.push_back(k);
-      if (Seme(c) == seme_uscita) legali.push_back(k);
+      if (da_giocare(c) && carta_ammessa(s, g, c)) legali.push_back(k);
     }
-    if (legali.empty()) legali = tutti;
     s.posto_scelto =
         legali.at(static_cast<size_t>(caso_.rnd() * static_cast<double>(legali.size())));
     s.carta_giocata = s.carte_giocatore[g][s.posto_scelto];
     s.carte_giocatore[g][s.posto_scelto] = static_cast<uint8_t>(s.carta_giocata + kGiocata);
-    if (segnali_ && guida && s.numero_presa <= kUltimaPresaConSegnale)
+    if (segnali_ && segnale_chiesto(s, g))
       s.segnale[g] = static_cast<uint8_t>(caso_.rnd() * (kStriscio + 1));
   }
 
  private:
-  static constexpr int kUltimaPresaConSegnale = 9;
   Casuale& caso_;
   bool segnali_;
 };
@@ -128,10 +184,10 @@ inline Svolgimento svolgimento_atteso(uint8_t primo, const std::vector<uint8_t>&
   std::array<uint8_t, 5> presa{};
   uint8_t p = primo, capo = primo;
   for (size_t n = 0; n < carte.size(); ++n) {
-    if (n % kGiocatori == 0) capo = p;
+    if (n % kCarteInPresa == 0) capo = p;
     v.posti.push_back(p);
     presa[p] = carte[n];
-    if (n % kGiocatori == kGiocatori - 1) {
+    if (n % kCarteInPresa == kCarteInPresa - 1) {
       v.vincitori.push_back(vincitore_atteso(presa, capo));
       p = v.vincitori.back();
     } else {
@@ -155,8 +211,8 @@ inline std::vector<std::string> mano_attesa(uint8_t primo, const std::vector<uin
   for (size_t n = 1; n <= carte.size(); ++n) {
     const uint8_t p = v.posti[n - 1];
     const std::string posto = std::to_string(p);
-    const size_t numero_presa = (n - 1) / kGiocatori + 1;
-    const bool apre = n % kGiocatori == 1;
+    const size_t numero_presa = presa_della_carta(static_cast<int>(n));
+    const bool apre = n % kCarteInPresa == 1;
     if (apre || !(p == 2 && v.posti[n - 2] == 1)) {
       r.push_back("names " + posto);
       if (numero_presa == 3) r.push_back("boxes hidden");
@@ -164,7 +220,7 @@ inline std::vector<std::string> mano_attesa(uint8_t primo, const std::vector<uin
     if (numero_presa == 2) r.push_back("declarations " + posto);
     r.push_back("choice " + posto + (p == 1 ? " free" : " locked"));
     r.push_back("card " + posto + " " + std::to_string(carte[n - 1]));
-    if (n % kGiocatori == 0) {
+    if (n % kCarteInPresa == 0) {
       r.push_back("gather " + std::to_string(v.vincitori[numero_presa - 1]));
       if (n == kCarte) {
         r.push_back("clear");

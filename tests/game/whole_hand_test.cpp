@@ -56,7 +56,7 @@ TEST(WholeHand, FortyCardsOnceAndElevenPointsPlusDeclarations) {
     // that took them.
     std::array<int, 3> terzi{};
     for (size_t n = 0; n < scena.carte.size(); ++n)
-      terzi[coppia(v.vincitori[n / kGiocatori])] += terzi_del_valore(ValCarta(scena.carte[n]));
+      terzi[coppia(v.vincitori[n / kCarteInPresa])] += terzi_del_valore(ValCarta(scena.carte[n]));
     const int accuso_noi = s.punti_accuso[1] + s.punti_accuso[3];
     const int accuso_loro = s.punti_accuso[2] + s.punti_accuso[4];
     EXPECT_EQ(s.punti_prese[1].terzi, terzi[1]);

@@ -46,7 +46,7 @@ inline void dai(GameState& s, uint8_t p, const Carte& in_mano, const Carte& gioc
   auto mani = s.carte_giocatore;
   for (auto& m : s.carte_giocatore)
     for (auto& c : m)
-      if (c > kGiocata) c = 0;
+      if (!da_giocare(c)) c = 0;
   ricostruisci_mappa_seme(s);
   s.carte_giocatore = mani;
   // An empty slot decodes as suit 0; keep that row clean.

@@ -5,6 +5,7 @@
 #include <QtTest/QTest>
 
 #include "game/cards.h"
+#include "game/legality.h"
 #include "table/frmGioco.h"
 #include "table/toolkit/runtime.h"
 
@@ -16,16 +17,11 @@ inline void clic(tk::Picture& p, Qt::MouseButton b = Qt::LeftButton) {
 
 // The first card of the user's hand that may be played now; 0 when none.
 inline uint8_t carta_legale(const GameState& st) {
-  const bool guida = st.primo_di_mano == 1;
-  const uint8_t seme = Seme(st.carte_in_tavola[st.primo_di_mano]);
-  uint8_t prima = 0, del_seme = 0;
   for (int k = 1; k <= kCarteInMano; ++k) {
     const uint8_t c = st.carte_giocatore[1][k];
-    if (c == 0 || c > kGiocata) continue;
-    if (!prima) prima = c;
-    if (!del_seme && Seme(c) == seme) del_seme = c;
+    if (da_giocare(c) && carta_ammessa(st, 1, c)) return c;
   }
-  return guida || !del_seme ? prima : del_seme;
+  return 0;
 }
 
 // What the game waits for from the user now, if anything.

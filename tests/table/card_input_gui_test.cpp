@@ -37,7 +37,7 @@ class CardInput : public prova::TavoloMisurato {
     s.carta_sollevata = 0;
     s.posto_scelto = 0;
     s.segnale = {};
-    s.stato_lista = "";
+    s.stato_lista = kListaMaiChiesta;
     for (int i = 1; i <= kCarteInMano; ++i) {
       const uint8_t c = kMano[i];
       s.carte_giocatore[1][i] = c;
@@ -458,8 +458,7 @@ bool in_raccolta_per_l_utente(Tavolo& t) {
 uint8_t ultima_della_mano(const GameState& s) {
   uint8_t c = 0;
   for (int i = 1; i <= kCarteInMano; ++i)
-    if (s.carte_giocatore[1][i] >= 1 && s.carte_giocatore[1][i] <= kCarte)
-      c = s.carte_giocatore[1][i];
+    if (da_giocare(s.carte_giocatore[1][i])) c = s.carte_giocatore[1][i];
   return c;
 }
 

@@ -242,8 +242,7 @@ bool fine_mano(Tavolo& t) {
 // hand's played cards are not.
 int dati(const GameState& s, uint8_t p) {
   int n = 0;
-  for (int i = 1; i <= kCarteInMano; ++i)
-    n += s.carte_giocatore[p][i] >= 1 && s.carte_giocatore[p][i] <= kCarte;
+  for (int i = 1; i <= kCarteInMano; ++i) n += da_giocare(s.carte_giocatore[p][i]);
   return n;
 }
 

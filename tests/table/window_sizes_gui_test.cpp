@@ -138,7 +138,7 @@ class HandAndNames : public ::testing::TestWithParam<Caso> {
     std::vector<int> fondi;
     for (int k = 1; k <= kCarteInMano; ++k) {
       const int c = s.carte_giocatore[1][k];
-      ASSERT_TRUE(c >= 1 && c <= kCarte) << "slot " << k;
+      ASSERT_TRUE(da_giocare(static_cast<uint8_t>(c))) << "slot " << k;
       const QRect r = t.g->carta[c].widget()->geometry();
       const PostoInMano p = posto_in_mano(s, 1, k);
       const QRectF posto = in_pixel(QRectF(p.x, p.y, p.larghezza, p.altezza));
@@ -200,7 +200,7 @@ TEST_P(HandAndNames, TheHandSharesOneBottomEdgeAndLeavesTheNamesClear) {
   auto mano_intera = [&] {
     if (s.mano < 1 || s.giocatore != 1 || s.blocco_mouse != kLibero) return false;
     for (int k = 1; k <= kCarteInMano; ++k)
-      if (s.carte_giocatore[1][k] == 0 || s.carte_giocatore[1][k] > kGiocata) return false;
+      if (!da_giocare(s.carte_giocatore[1][k])) return false;
     return true;
   };
   auto laid = [&](QSize d) {
