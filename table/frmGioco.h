@@ -114,6 +114,9 @@ class frmGioco : public Scena {
   void Form_Load();
   void Form_Resize();
   void Form_Activate();
+  // The activation's measure of the table: the centre, the card size and the
+  // declaration boxes' width, which follows it.
+  void misura_tavolo();
   void Form_Unload();
   void menu_quit_Click();
   void Form_MouseDown();
