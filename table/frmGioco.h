@@ -30,6 +30,8 @@
 
 namespace borlanda {
 
+class Sonda;
+
 // The smallest outer window the table fits in, in twips.
 constexpr double kLarghezzaMinimaTwips = 12432;
 constexpr double kAltezzaMinimaTwips = 9360;
@@ -56,7 +58,9 @@ constexpr int kSuonoPareggio = 4;
 constexpr uint32_t kVerdeTavolo = 0x007000;
 constexpr uint32_t kBianco = 0xFFFFFF;
 
-// The window performs the hand that the rules play (Scena).
+// The window performs the hand that the rules play (Scena). The program only
+// builds and starts it; the rules call it through Scena, where those calls are
+// public, so its overrides here are private like every other member.
 class frmGioco : public Scena {
  public:
   struct Opzioni {
@@ -76,7 +80,12 @@ class frmGioco : public Scena {
   // Loads, shows and activates the window; runs the match loop and never
   // returns (the program ends from inside it).
   [[noreturn]] void avvia();
-  // The same up to the activation, for tests that drive the steps themselves.
+
+ private:
+  // The window tests see and drive the window through its probe alone.
+  friend class Sonda;
+
+  // Loads and shows the window: avvia up to the activation.
   void carica_e_mostra();
 
   GameState s;
@@ -262,7 +271,6 @@ class frmGioco : public Scena {
   // and at the latest when the title goes, before any card is dealt.
   void completa_tavolo();
 
- private:
   void crea_controlli();
   void crea_menu();
   void collega_eventi();
