@@ -1,7 +1,7 @@
 #pragma once
 // The probe of the table window, for the window tests and the benchmarks: what
 // a player sees (read only), the same things to set up a known table, the
-// game's own start-up steps, the few procedures a test runs as single steps,
+// game's own start-up steps, the procedures a test runs as single steps,
 // and the hooks that stand in for the clock, the music folder and the disk.
 //
 // What a player does goes through the real widgets that the probe shows:
