@@ -23,10 +23,12 @@
 #include "table/toolkit/runtime.h"
 #include "table/trick_slots.h"
 #include "tests/support/event_probes.h"
+#include "tests/support/sonda.h"
 
 namespace {
 
 using borlanda::frmGioco;
+using borlanda::Sonda;
 
 constexpr int kPassi = 600;
 constexpr int kScivolate = 6;
@@ -55,15 +57,15 @@ struct Pittura {
   QRect dove;
 };
 
-Presa una_presa(frmGioco& g, tk::Runtime& rt) {
-  borlanda::GameState& s = g.s;
+Presa una_presa(Sonda& g, tk::Runtime& rt) {
+  borlanda::GameState& s = g.prepara(g.stato());
   // Denari led by seat 1; Coppe 3 and Bastoni 2 are stronger values of other
   // suits, so the winner's card (Denari 7, seat 4) is gathered third.
   s.copia_tavola = {0, 5, 13, 22, 7};
   s.carte_in_tavola = {0, 13, 22, 7, 5};
   s.giocatore = 4;
   for (uint8_t p = 1; p <= 4; ++p) {
-    tk::Picture& c = g.carta[s.copia_tavola[p]];
+    tk::Picture& c = g.prepara(g.carta(s.copia_tavola[p]));
     const QPointF posto = borlanda::posto_presa(s, p);
     c.move(posto.x(), posto.y());
     c.zOrder(1);
@@ -82,7 +84,7 @@ Presa una_presa(frmGioco& g, tk::Runtime& rt) {
   std::vector<Pittura> pitture;
   std::vector<std::unique_ptr<borlanda::prova::Osservatore>> spie;
   for (uint8_t p = 1; p <= 4; ++p) {
-    QWidget* w = g.carta[s.copia_tavola[p]].widget();
+    QWidget* w = g.carta(s.copia_tavola[p]).widget();
     spie.push_back(std::make_unique<borlanda::prova::Osservatore>(w, [&, w](QEvent::Type t) {
       if (t == QEvent::Paint) pitture.push_back({w, rt.adesso_us(), w->geometry()});
     }));
@@ -106,7 +108,7 @@ Presa una_presa(frmGioco& g, tk::Runtime& rt) {
   for (int k = 0; k < kScivolate; ++k) {
     const int64_t da = passi[k * kPassi], a = passi[k * kPassi + kPassi - 1];
     const int64_t dopo = k + 1 < kScivolate ? passi[(k + 1) * kPassi] : INT64_MAX;
-    QWidget* w = g.carta[k < 4 ? s.carte_in_tavola[k + 1] : W].widget();
+    QWidget* w = g.carta(k < 4 ? s.carte_in_tavola[k + 1] : W).widget();
     std::set<std::pair<int, int>> posti;
     for (const Pittura& p : pitture)
       if (p.w == w && p.us >= da && p.us < dopo) posti.insert({p.dove.x(), p.dove.y()});
@@ -132,21 +134,18 @@ int main(int argc, char** argv) {
   frmGioco::Opzioni o;
   o.runtime = &rt;
   o.cartella = cartella.path().toStdString();
-  frmGioco g(o);
+  frmGioco gioco(o);
+  Sonda g(gioco);
   g.carica_e_mostra();
   for (int i = 0; i < 50; ++i) rt.pump();
   g.completa_tavolo();  // as the title's pause does
-
-  borlanda::GameState& s = g.s;
-  s.centro_x = static_cast<float>(g.form.scaleWidth() / 2);
-  s.centro_y = static_cast<float>(g.form.scaleHeight() / 2);
-  s.larg_carta = static_cast<float>(g.carta[0].width());
-  s.alt_carta = static_cast<float>(g.carta[0].height());
+  g.misura_tavolo();
   // The two paced pauses are not what is measured: make them a timer tick.
-  s.fattore_velocita = 1e9f;
+  g.prepara(g.stato()).fattore_velocita = 1e9f;
 
-  std::printf("table %.0f x %.0f pixels\n", g.form.scaleWidth() * g.form.pixelPerUnitaX(),
-              g.form.scaleHeight() * g.form.pixelPerUnitaY());
+  const tk::Form& f = g.form();
+  std::printf("table %.0f x %.0f pixels\n", f.scaleWidth() * f.pixelPerUnitaX(),
+              f.scaleHeight() * f.pixelPerUnitaY());
   std::vector<double> durate, totali, cpu;
   std::vector<double> posizioni[kScivolate];
   for (int i = 1; i <= giri; ++i) {

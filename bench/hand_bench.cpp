@@ -34,6 +34,7 @@
 #include "table/frmGioco.h"
 #include "table/toolkit/runtime.h"
 #include "tests/support/automatic_user.h"
+#include "tests/support/sonda.h"
 
 namespace {
 
@@ -140,7 +141,7 @@ bool silenzio() { return !media::audio_aperto() || Mix_Playing(-1) == 0; }
 
 // Asks for the card sound and returns the milliseconds until its first frame
 // was mixed; negative when it never was.
-double primo_fotogramma(frmGioco& g) {
+double primo_fotogramma(Sonda& g) {
   g_primo_ns = 0;
   Mix_SetPostMix(&dopo_il_mix, nullptr);
   g_atteso = true;
@@ -181,29 +182,27 @@ int main(int argc, char** argv) {
   o.runtime = &rt;
   o.cartella = cartella.path().toStdString();
   o.caso = &caso;
-  frmGioco g(o);
+  frmGioco gioco(o);
+  Sonda g(gioco);
   g.carica_e_mostra();
   for (int i = 0; i < 50; ++i) rt.pump();
   g.completa_tavolo();  // as the title's pause does
+  g.misura_tavolo();
 
-  GameState& s = g.s;
-  s.centro_x = static_cast<float>(g.form.scaleWidth() / 2);
-  s.centro_y = static_cast<float>(g.form.scaleHeight() / 2);
-  s.larg_carta = static_cast<float>(g.carta[0].width());
-  s.alt_carta = static_cast<float>(g.carta[0].height());
+  GameState& s = g.prepara(g.stato());
   if (ritmo >= 1 && ritmo <= 3) {
     imposta_velocita(s, static_cast<uint8_t>(ritmo));
   } else {
     s.fattore_velocita = 1e9f;
   }
-  g.testo->setVisible(false);
+  g.prepara(g.testo()).setVisible(false);
   g.gioco_imposta();
   s.cartaro = 4;
   s.giocatore = posto_seguente(s.cartaro);
   s.primo_di_mano = s.giocatore;
   Mescola(s, caso);
 
-  const bool con_suono = g.MMCw.aperto() && media::audio_pronto();
+  const bool con_suono = g.MMCw().aperto() && media::audio_pronto();
   ContaAudio audio;
 
   // The user looks at the table twenty times a second, as a timer.
@@ -214,10 +213,10 @@ int main(int argc, char** argv) {
     // Twice a second: reading /proc costs the main thread too.
     if (++sguardi % 10 == 0) audio.campiona();
     if (s.stato_lista == kListaAttesa && s.carta_giocata != 0) {
-      prova::clic(g.carta[s.carta_giocata]);  // no signal
+      prova::clic(g.carta(s.carta_giocata));  // no signal
     } else if (s.blocco_mouse == kLibero && s.carta_giocata == 0) {
       const uint8_t c = prova::carta_legale(s);
-      if (c) prova::clic(g.carta[c]);
+      if (c) prova::clic(g.carta(c));
     }
   });
   utente.start(50);

@@ -55,6 +55,7 @@
 #include "table/frmGioco.h"
 #include "table/toolkit/runtime.h"
 #include "tests/support/automatic_user.h"
+#include "tests/support/sonda.h"
 
 namespace {
 
@@ -123,14 +124,14 @@ const char* nome(Attesa a) {
 // timer, so a click whose handler waits inside it does not stop the next look.
 class Utente {
  public:
-  Utente(frmGioco& g, tk::Runtime& rt)
+  Utente(const borlanda::Sonda& g, tk::Runtime& rt)
       : g_(g), rt_(rt), ingresso_(STDIN_FILENO, QSocketNotifier::Read) {
     ingresso_.setEnabled(false);
     QObject::connect(&ingresso_, &QSocketNotifier::activated, [this] {
       std::string riga;
       std::getline(std::cin, riga);
       ingresso_.setEnabled(false);
-      if (misurate_.size() == 4) g_.menu_quit->scegli();
+      if (misurate_.size() == 4) g_.menu_quit().scegli();
       guarda_fra_poco();
     });
     guarda_fra_poco();
@@ -153,13 +154,13 @@ class Utente {
     }
     guarda_fra_poco();
     if (a == Attesa::Punteggi) {
-      g_.menu_continue->scegli();
+      g_.menu_continue().scegli();
       return;
     }
     borlanda::prova::utente_automatico(g_, rt_);
   }
 
-  frmGioco& g_;
+  borlanda::Sonda g_;
   tk::Runtime& rt_;
   QSocketNotifier ingresso_;
   std::set<Attesa> misurate_;
@@ -316,7 +317,7 @@ int main(int argc, char** argv) {
   if (modo == "avvio") {
     app.installEventFilter(&prima);
   } else {
-    utente = std::make_unique<Utente>(gioco, rt);
+    utente = std::make_unique<Utente>(borlanda::Sonda(gioco), rt);
   }
   gioco.avvia();
 }

@@ -30,6 +30,8 @@
 
 namespace borlanda {
 
+class Sonda;
+
 // The smallest outer window the table fits in, in twips.
 constexpr double kLarghezzaMinimaTwips = 12432;
 constexpr double kAltezzaMinimaTwips = 9360;
@@ -56,7 +58,10 @@ constexpr int kSuonoPareggio = 4;
 constexpr uint32_t kVerdeTavolo = 0x007000;
 constexpr uint32_t kBianco = 0xFFFFFF;
 
-// The window performs the match that the rules play (ScenaPartita).
+// The window performs the match that the rules play (ScenaPartita). The
+// program only builds and starts it; the rules call it through ScenaPartita,
+// where those calls are public, so its overrides here are private like every
+// other member.
 class frmGioco : public ScenaPartita {
  public:
   struct Opzioni {
@@ -76,7 +81,12 @@ class frmGioco : public ScenaPartita {
   // Loads, shows and activates the window; runs the match loop and never
   // returns (the program ends from inside it).
   [[noreturn]] void avvia();
-  // The same up to the activation, for tests that drive the steps themselves.
+
+ private:
+  // The window tests see and drive the window through its probe alone.
+  friend class Sonda;
+
+  // Loads and shows the window: avvia up to the activation.
   void carica_e_mostra();
 
   GameState s;
@@ -114,6 +124,9 @@ class frmGioco : public ScenaPartita {
   void Form_Load();
   void Form_Resize();
   void Form_Activate();
+  // The activation's measure of the table: the centre, the card size and the
+  // declaration boxes' width, which follows it.
+  void misura_tavolo();
   void Form_Unload();
   void menu_quit_Click();
   void Form_MouseDown();
@@ -272,7 +285,6 @@ class frmGioco : public ScenaPartita {
   // and at the latest when the title goes, before any card is dealt.
   void completa_tavolo();
 
- private:
   tk::MenuItem& voce_menu(Voce voce) const;
   void crea_controlli();
   void crea_menu();

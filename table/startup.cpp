@@ -114,14 +114,18 @@ void frmGioco::Form_Resize() {
   if (tavolo_completo_) adatta_orologio();
 }
 
-void frmGioco::Form_Activate() {
+void frmGioco::misura_tavolo() {
   s.centro_x = static_cast<float>(form.scaleWidth() / 2);
   s.centro_y = static_cast<float>(form.scaleHeight() / 2);
   s.larg_carta = static_cast<float>(carta[0].width());
   s.alt_carta = static_cast<float>(carta[0].height());
+  for (int i = 1; i <= 4; ++i) TxtAccuso[i].setWidth(kLarghezzaAccuso * s.larg_carta);
+}
+
+void frmGioco::Form_Activate() {
+  misura_tavolo();
   const double cx = s.centro_x, cy = s.centro_y, w = s.larg_carta, h = s.alt_carta;
 
-  for (int i = 1; i <= 4; ++i) TxtAccuso[i].setWidth(kLarghezzaAccuso * w);
   dorsov->move(cx - w / 2, cy - h / 2);
   testo->move(cx - testo->width() / 2, cy - testo->height() / 2);
 

@@ -26,14 +26,17 @@ std::optional<std::string> titolo_di(const std::string& nome) {
 
 // With no song in the folder the design's empty item is hidden and stands for
 // none.
-int numero_canzoni(frmGioco& g) { return g.canzoni[1].visible() ? g.canzoni.ubound() : 0; }
-
-std::filesystem::path file_canzone(frmGioco& g, int k) {
-  return g.cartella / "music" / (g.canzoni[k].caption() + kEstensione);
+int numero_canzoni(const tk::MenuGroup& canzoni) {
+  return canzoni[1].visible() ? canzoni.ubound() : 0;
 }
 
-void togli_segni_canzoni(frmGioco& g) {
-  for (int k = 1; k <= g.canzoni.ubound(); ++k) g.canzoni[k].setChecked(false);
+std::filesystem::path file_canzone(const std::filesystem::path& cartella,
+                                   const tk::MenuGroup& canzoni, int k) {
+  return cartella / "music" / (canzoni[k].caption() + kEstensione);
+}
+
+void togli_segni_canzoni(tk::MenuGroup& canzoni) {
+  for (int k = 1; k <= canzoni.ubound(); ++k) canzoni[k].setChecked(false);
 }
 
 }  // namespace
@@ -66,7 +69,7 @@ void frmGioco::scelta_musica_all_avvio() {
 }
 
 void frmGioco::nomusic_Click(int) {
-  togli_segni_canzoni(*this);
+  togli_segni_canzoni(canzoni);
   nomusic[0].setChecked(true);
   all[0].setChecked(false);
   s.modo_musica = 0;
@@ -75,7 +78,7 @@ void frmGioco::nomusic_Click(int) {
 }
 
 void frmGioco::all_Click(int) {
-  togli_segni_canzoni(*this);
+  togli_segni_canzoni(canzoni);
   nomusic[0].setChecked(false);
   all[0].setChecked(true);
   // The save writes the sequential mode from the mark. The sequence starts
@@ -87,13 +90,13 @@ void frmGioco::all_Click(int) {
 }
 
 void frmGioco::canzoni_Click(int Index) {
-  togli_segni_canzoni(*this);
+  togli_segni_canzoni(canzoni);
   canzoni[Index].setChecked(true);
   nomusic[0].setChecked(false);
   all[0].setChecked(false);
   s.modo_musica = 0;
   MMC1.Close();
-  MMC1.Open(file_canzone(*this, Index));
+  MMC1.Open(file_canzone(cartella, canzoni, Index));
   MMC1.Notify = false;
   MMC1.Play();
   Set_Write();
@@ -101,7 +104,7 @@ void frmGioco::canzoni_Click(int Index) {
 
 void frmGioco::MMC1_Done(int NotifyCode) {
   if (NotifyCode != 1 || !all[0].checked()) return;
-  const int n = numero_canzoni(*this);
+  const int n = numero_canzoni(canzoni);
   if (n == 0) return;
   canzoni_scartate.resize(static_cast<size_t>(n) + 1);
   // Song 0 is the start of the sequence; any other is the song that ended.
@@ -110,13 +113,13 @@ void frmGioco::MMC1_Done(int NotifyCode) {
     canzoni_scartate[s.modo_musica] = true;
   MMC1.Close();
   // The next song that plays carries the mark; with none left, silence.
-  togli_segni_canzoni(*this);
+  togli_segni_canzoni(canzoni);
   for (int prove = 0; prove < n; ++prove) {
     // Past the last song the sequence starts again, whatever the mode held.
     if (s.modo_musica >= n) s.modo_musica = 0;
     ++s.modo_musica;
     if (canzoni_scartate[s.modo_musica]) continue;
-    MMC1.Open(file_canzone(*this, s.modo_musica));
+    MMC1.Open(file_canzone(cartella, canzoni, s.modo_musica));
     MMC1.Play();
     if (MMC1.in_riproduzione()) {
       canzoni[s.modo_musica].setChecked(true);

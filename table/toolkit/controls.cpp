@@ -645,7 +645,7 @@ void CommandButton::adatta(double scala) {
   w_->setFont(f);
 }
 
-void CommandButton::premi() {
+void CommandButton::premi() const {
   if (w_ && w_->isVisible() && w_->isEnabled()) w_->click();
 }
 

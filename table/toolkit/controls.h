@@ -214,7 +214,7 @@ class CommandButton : public Control {
   std::function<void()> on_click;
   QWidget* widget() const override;
   // Presses the button as a click would.
-  void premi();
+  void premi() const;
 
  protected:
   void adatta(double scala) override;

@@ -117,7 +117,7 @@ bool MenuItem::raggiungibile() const {
   return true;
 }
 
-void MenuItem::scegli() {
+void MenuItem::scegli() const {
   if (!raggiungibile()) return;
   if (menu_) {
     emit menu_->aboutToShow();

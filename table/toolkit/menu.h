@@ -51,7 +51,7 @@ class MenuItem {
 
   // Chooses the item as the user would: nothing happens when it or a menu
   // above it is disabled or hidden.
-  void scegli();
+  void scegli() const;
   bool raggiungibile() const;
 
   QAction* action() const { return azione_; }
@@ -74,6 +74,7 @@ class MenuItem {
 class MenuGroup {
  public:
   MenuItem& operator[](int i) { return *membri_.at(static_cast<size_t>(i - primo_)); }
+  const MenuItem& operator[](int i) const { return *membri_.at(static_cast<size_t>(i - primo_)); }
   void aggiungi(std::unique_ptr<MenuItem> m) {
     if (membri_.empty()) primo_ = m->indice();
     membri_.push_back(std::move(m));

@@ -105,6 +105,9 @@ class Runtime {
   // Called, on either clock, each time a wait for an instant ends, with the
   // instant: the benchmarks time the paced steps with it.
   std::function<void(int64_t istante_us)> su_istante;
+  // Called, on either clock, after each tick of a timer once its handler has
+  // run: tests follow the paced pauses and the steps of a motion with it.
+  std::function<void(const Timer& timer)> su_scatto;
   // Messages shown so far, oldest first.
   const std::vector<std::string>& messaggi() const { return messaggi_; }
 

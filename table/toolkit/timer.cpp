@@ -54,6 +54,7 @@ void Timer::scatta() {
   if (!attivo_) return;
   if (!qt_) scadenza_ += periodo_us();
   if (gestore_) rt.esegui_gestore(gestore_);
+  if (rt.su_scatto) rt.su_scatto(*this);
 }
 
 }  // namespace tk

@@ -18,6 +18,14 @@ namespace borlanda::prova {
 
 namespace fs = std::filesystem;
 
+void dopo_ogni_scatto(tk::Runtime& rt, const tk::Timer& timer, std::function<void()> dopo) {
+  rt.su_scatto = [prima = std::move(rt.su_scatto), &timer,
+                  dopo = std::move(dopo)](const tk::Timer& scattato) {
+    if (prima) prima(scattato);
+    if (&scattato == &timer) dopo();
+  };
+}
+
 fs::path cartella_foto() {
   const fs::path p = fs::path(BORLANDA_BINARY_DIR) / "screenshots";
   fs::create_directories(p);
@@ -100,35 +108,30 @@ Tavolo::Tavolo(const Impostazioni& imp) : caso(imp.seme) {
   o.caso = &caso;
   o.finestra_iniziale = imp.finestra;
   o.trova_figura = imp.trova_figura;
-  g = std::make_unique<frmGioco>(o);
+  finestra_ = std::make_unique<frmGioco>(o);
+  sonda = Sonda(*finestra_);
 }
 
-Tavolo::~Tavolo() { g.reset(); }
+Tavolo::~Tavolo() { finestra_.reset(); }
 
 void Tavolo::carica() {
-  g->carica_e_mostra();
+  sonda.carica_e_mostra();
   // The server's expose of the new window paints it outside the paced frames;
   // on a busy machine it can come late, in the middle of a test's first glide.
   // Take it here, before any test looks at the paints.
-  QWindow* finestra = g->form.window()->windowHandle();
+  QWindow* finestra = sonda.form().window()->windowHandle();
   if (!QTest::qWaitForWindowExposed(finestra)) ADD_FAILURE() << "the table was never exposed";
   QCoreApplication::processEvents();
 }
 
-void Tavolo::misura_tavolo() {
-  GameState& st = g->s;
-  st.centro_x = static_cast<float>(g->form.scaleWidth() / 2);
-  st.centro_y = static_cast<float>(g->form.scaleHeight() / 2);
-  st.larg_carta = static_cast<float>(g->carta[0].width());
-  st.alt_carta = static_cast<float>(g->carta[0].height());
-}
+void Tavolo::misura_tavolo() { sonda.misura_tavolo(); }
 
 void Tavolo::gioca(std::function<bool()> utente) {
   rt.utente = std::move(utente);
   try {
     if (!attivato_) {
       attivato_ = true;
-      g->Form_Activate();
+      sonda.attiva();
     }
     ADD_FAILURE() << "the match loop returned";
   } catch (const tk::Fermata&) {
@@ -163,22 +166,22 @@ void Tavolo::esegui_copione(std::vector<Passo> passi, std::function<bool()> altr
   EXPECT_EQ(prossimo, passi.size()) << "the script stopped at step " << prossimo;
 }
 
-void Tavolo::clic(tk::Picture& p, Qt::MouseButton b) { prova::clic(p, b); }
+void Tavolo::clic(const tk::Picture& p, Qt::MouseButton b) { prova::clic(p, b); }
 
-void Tavolo::premi(tk::Picture& p, Qt::MouseButton b) {
+void Tavolo::premi(const tk::Picture& p, Qt::MouseButton b) {
   QTest::mousePress(p.widget(), b, Qt::NoModifier, p.widget()->rect().center());
 }
 
-void Tavolo::rilascia(tk::Picture& p, Qt::MouseButton b) {
+void Tavolo::rilascia(const tk::Picture& p, Qt::MouseButton b) {
   QTest::mouseRelease(p.widget(), b, Qt::NoModifier, p.widget()->rect().center());
 }
 
 void Tavolo::premi_in(QPoint punto, int dopo_ms, Qt::MouseButton b) {
-  QTest::mousePress(g->form.window()->windowHandle(), b, Qt::NoModifier, punto, dopo_ms);
+  QTest::mousePress(sonda.form().window()->windowHandle(), b, Qt::NoModifier, punto, dopo_ms);
 }
 
 void Tavolo::rilascia_in(QPoint punto, int dopo_ms, Qt::MouseButton b) {
-  QTest::mouseRelease(g->form.window()->windowHandle(), b, Qt::NoModifier, punto, dopo_ms);
+  QTest::mouseRelease(sonda.form().window()->windowHandle(), b, Qt::NoModifier, punto, dopo_ms);
   // QTest moves its clock on after a release so that no double click forms;
   // here the caller's times decide, as a real user's do.
   QTest::lastMouseTimestamp -= QTest::mouseDoubleClickInterval;
@@ -187,12 +190,12 @@ void Tavolo::rilascia_in(QPoint punto, int dopo_ms, Qt::MouseButton b) {
 QPoint Tavolo::punto_di(const tk::Picture& p, double fx, double fy) const {
   const QWidget* w = p.widget();
   const QPoint locale(static_cast<int>(w->width() * fx), static_cast<int>(w->height() * fy));
-  return g->form.window()->mapFromGlobal(w->mapToGlobal(locale));
+  return sonda.form().window()->mapFromGlobal(w->mapToGlobal(locale));
 }
 
-uint8_t Tavolo::carta_legale() const { return prova::carta_legale(g->s); }
+uint8_t Tavolo::carta_legale() const { return prova::carta_legale(sonda.stato()); }
 
-bool Tavolo::utente_automatico() { return prova::utente_automatico(*g, rt); }
+bool Tavolo::utente_automatico() { return prova::utente_automatico(sonda, rt); }
 
 std::string Tavolo::leggi_impostazioni() const {
   std::ifstream f(cartella / "config.qvs", std::ios::binary);
@@ -202,7 +205,7 @@ std::string Tavolo::leggi_impostazioni() const {
 }
 
 void Tavolo::foto(const std::string& nome) const {
-  g->form.window()->grab().save(
+  sonda.form().window()->grab().save(
       QString::fromStdString((cartella_foto() / (nome + ".png")).string()));
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // A table for window tests: the real window on the virtual clock, in a program
-// folder of its own, with a known deck and a scripted user.
+// folder of its own, with a known deck and a scripted user. Tests reach the
+// window through its probe alone.
 
 #include <QMessageBox>
 #include <QTemporaryDir>
@@ -15,6 +16,7 @@
 #include "game/random_source.h"
 #include "table/frmGioco.h"
 #include "table/toolkit/runtime.h"
+#include "tests/support/sonda.h"
 
 namespace borlanda::prova {
 
@@ -39,14 +41,16 @@ class Tavolo {
   tk::Runtime rt{tk::Runtime::Orologio::Virtuale};
   CasualeFisso caso;
   std::filesystem::path cartella;
-  std::unique_ptr<frmGioco> g;
+  Sonda sonda;
 
-  GameState& s() { return g->s; }
+  // The game state, to read and to set up.
+  GameState& s() { return sonda.prepara(sonda.stato()); }
+  const GameState& s() const { return sonda.stato(); }
 
   // Loads and shows the window (start-up up to the activation).
   void carica();
-  // Measures the centre and the card size as the activation does, for tests
-  // that call procedures without running the match loop.
+  // The activation's own measure of the table, for tests that call
+  // procedures without running the match loop.
   void misura_tavolo();
   // Activates the window, which runs the match loop; returns when the
   // scripted user calls ferma() (or the script's condition holds).
@@ -68,9 +72,9 @@ class Tavolo {
   // and gives no signal when asked. True when it did something.
   bool utente_automatico();
   // Mouse actions on the real widgets.
-  void clic(tk::Picture& p, Qt::MouseButton b = Qt::LeftButton);
-  void premi(tk::Picture& p, Qt::MouseButton b);
-  void rilascia(tk::Picture& p, Qt::MouseButton b);
+  void clic(const tk::Picture& p, Qt::MouseButton b = Qt::LeftButton);
+  void premi(const tk::Picture& p, Qt::MouseButton b);
+  void rilascia(const tk::Picture& p, Qt::MouseButton b);
   // Mouse input at a point of the window, taken the way the window system
   // hands it over: Qt finds the control under the point only when it takes
   // the event, and two presses close in time and place make a double click.
@@ -90,8 +94,13 @@ class Tavolo {
 
  private:
   std::unique_ptr<QTemporaryDir> dir_;
+  std::unique_ptr<frmGioco> finestra_;
   bool attivato_ = false;
 };
+
+// Runs `dopo` after each tick of `timer`, once its handler has run, besides
+// whatever followed the clock's ticks before.
+void dopo_ogni_scatto(tk::Runtime& rt, const tk::Timer& timer, std::function<void()> dopo);
 
 // The folder that screenshots go to.
 std::filesystem::path cartella_foto();

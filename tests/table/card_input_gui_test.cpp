@@ -41,9 +41,10 @@ class CardInput : public prova::TavoloMisurato {
     for (int i = 1; i <= kCarteInMano; ++i) {
       const uint8_t c = kMano[i];
       s.carte_giocatore[1][i] = c;
-      t.g->carta[c].move(x_posto(i), y_mano());
-      t.g->carta[c].setTag("jolly");
-      t.g->carta[c].zOrder(0);
+      tk::Picture& carta = t.sonda.prepara(t.sonda.carta(c));
+      carta.move(x_posto(i), y_mano());
+      carta.setTag("jolly");
+      carta.zOrder(0);
     }
   }
   double x_posto(int i) const {
@@ -53,11 +54,11 @@ class CardInput : public prova::TavoloMisurato {
   void gioca_in_mano(int posto) {
     const uint8_t c = s.carte_giocatore[1][posto];
     s.carte_giocatore[1][posto] = static_cast<uint8_t>(c + kGiocata);
-    t.g->carta[c].setTag("");
+    t.sonda.prepara(t.sonda.carta(c)).setTag("");
   }
   // The widget seen at a grid point of the table.
   QWidget* visto_a(double x, double y) {
-    const tk::Form& f = t.g->form;
+    const tk::Form& f = t.sonda.form();
     return f.table()->childAt(static_cast<int>(x * f.pixelPerUnitaX()),
                               static_cast<int>(y * f.pixelPerUnitaY()));
   }
@@ -89,10 +90,10 @@ TEST_F(CardInput, FollowSuitAcceptsOrRefusesWithTheLedSuitsName) {
     s.posto_scelto = 0;
     const auto mano_prima = s.carte_giocatore[1];
     const size_t messaggi_prima = t.rt.messaggi().size();
-    const auto& suoni = t.g->MMCw.richieste();
+    const auto& suoni = t.sonda.MMCw().richieste();
     const size_t suoni_prima = suoni.size();
 
-    t.clic(t.g->carta[c.cliccata]);
+    t.clic(t.sonda.carta(c.cliccata));
 
     int posto = 0;
     for (int i = 1; i <= kCarteInMano; ++i)
@@ -101,7 +102,7 @@ TEST_F(CardInput, FollowSuitAcceptsOrRefusesWithTheLedSuitsName) {
       EXPECT_EQ(s.carta_giocata, c.cliccata);
       EXPECT_EQ(s.posto_scelto, posto);
       EXPECT_EQ(s.carte_giocatore[1][posto], c.cliccata + kGiocata);
-      EXPECT_EQ(t.g->carta[c.cliccata].tag(), "");
+      EXPECT_EQ(t.sonda.carta(c.cliccata).tag(), "");
       EXPECT_EQ(t.rt.messaggi().size(), messaggi_prima);
       // The card sound, and no other, as the card leaves the hand.
       EXPECT_EQ(std::vector<media::WavePlayer::Tratto>(suoni.begin() + suoni_prima, suoni.end()),
@@ -110,12 +111,12 @@ TEST_F(CardInput, FollowSuitAcceptsOrRefusesWithTheLedSuitsName) {
       EXPECT_EQ(suoni.size(), suoni_prima) << "a refusal makes no card sound";
       EXPECT_EQ(s.carta_giocata, 0);
       EXPECT_EQ(s.carte_giocatore[1], mano_prima);
-      EXPECT_EQ(t.g->carta[c.cliccata].tag(), "jolly");
+      EXPECT_EQ(t.sonda.carta(c.cliccata).tag(), "jolly");
       ASSERT_EQ(t.rt.messaggi().size(), messaggi_prima + 1);
       EXPECT_EQ(t.rt.messaggi().back(), c.messaggio);
     }
     // The card is moved by the table, not by the click.
-    EXPECT_DOUBLE_EQ(t.g->carta[c.cliccata].top(), t.g->carta[kMano[1]].top());
+    EXPECT_DOUBLE_EQ(t.sonda.carta(c.cliccata).top(), t.sonda.carta(kMano[1]).top());
   }
 }
 
@@ -132,7 +133,7 @@ TEST_F(CardInput, TheRefusalBoxHasTheProgramsTitleAndOnlyAnOKButton) {
   };
   s.primo_di_mano = 2;
   s.carte_in_tavola[2] = 12;  // Coppe led; the user holds Coppe
-  t.clic(t.g->carta[7]);
+  t.clic(t.sonda.carta(7));
   EXPECT_EQ(titoli, std::vector<std::string>{"Borlanda"});
   EXPECT_EQ(t.rt.messaggi(), std::vector<std::string>{"You have Coppe"});
 }
@@ -141,36 +142,36 @@ TEST_F(CardInput, ClicksThatMayNotPlayAreIgnoredSilently) {
   s.primo_di_mano = 1;
 
   s.blocco_mouse = kBloccato;
-  t.clic(t.g->carta[11]);
+  t.clic(t.sonda.carta(11));
   EXPECT_EQ(s.carta_giocata, 0) << "locked";
 
   s.blocco_mouse = kLibero;
-  t.g->carta[25].move(s.centro_x + 3, s.centro_y + 3);  // a card on the table
-  t.clic(t.g->carta[25]);
+  t.sonda.prepara(t.sonda.carta(25)).move(s.centro_x + 3, s.centro_y + 3);  // a card on the table
+  t.clic(t.sonda.carta(25));
   EXPECT_EQ(s.carta_giocata, 0) << "not a card of the hand";
 
   // Two clicks before the hand loop sees the first: only the first plays.
-  t.clic(t.g->carta[11]);
-  t.clic(t.g->carta[15]);
+  t.clic(t.sonda.carta(11));
+  t.clic(t.sonda.carta(15));
   EXPECT_EQ(s.carta_giocata, 11);
   EXPECT_EQ(s.carte_giocatore[1][4], 11 + kGiocata);
   EXPECT_EQ(s.carte_giocatore[1][5], 15);
-  EXPECT_EQ(t.g->carta[15].tag(), "jolly");
+  EXPECT_EQ(t.sonda.carta(15).tag(), "jolly");
   EXPECT_TRUE(t.rt.messaggi().empty());
 }
 
 TEST_F(CardInput, AnyPressHidesTheRulesAndAboutPanels) {
   for (Qt::MouseButton b : {Qt::LeftButton, Qt::MiddleButton}) {
-    t.g->Text2->setVisible(true);
-    t.g->Text4->setVisible(true);
+    t.sonda.prepara(t.sonda.Text2()).setVisible(true);
+    t.sonda.prepara(t.sonda.Text4()).setVisible(true);
     s.blocco_mouse = kBloccato;
-    t.clic(t.g->carta[22], b);
-    EXPECT_FALSE(t.g->Text2->visible());
-    EXPECT_FALSE(t.g->Text4->visible());
+    t.clic(t.sonda.carta(22), b);
+    EXPECT_FALSE(t.sonda.Text2().visible());
+    EXPECT_FALSE(t.sonda.Text4().visible());
   }
   s.blocco_mouse = kLibero;
   s.primo_di_mano = 1;
-  t.clic(t.g->carta[22], Qt::MiddleButton);
+  t.clic(t.sonda.carta(22), Qt::MiddleButton);
   EXPECT_EQ(s.carta_giocata, 0) << "the middle button plays nothing";
 }
 
@@ -183,8 +184,8 @@ TEST_F(CardInput, RightPressLiftsAndReleaseRelaysTheHandKeepingTheLock) {
     prepara();
     s.blocco_mouse = blocco;
     s.primo_di_mano = 1;
-    tk::Picture& terza = t.g->carta[kMano[3]];
-    tk::Picture& quarta = t.g->carta[kMano[4]];
+    const tk::Picture& terza = t.sonda.carta(kMano[3]);
+    tk::Picture& quarta = t.sonda.prepara(t.sonda.carta(kMano[4]));
     // The right half of slot 3 lies under slot 4.
     const double x = x_posto(4) + s.larg_carta / 4, y = y_mano() + s.alt_carta / 2;
     ASSERT_EQ(visto_a(x, y), quarta.widget());
@@ -199,7 +200,7 @@ TEST_F(CardInput, RightPressLiftsAndReleaseRelaysTheHandKeepingTheLock) {
       if (provato || !t.rt.timer_in_corso()) return false;
       provato = true;
       EXPECT_EQ(s.blocco_mouse, kBloccato) << "locked while the hand is laid out";
-      t.clic(t.g->carta[kMano[6]]);
+      t.clic(t.sonda.carta(kMano[6]));
       return true;
     };
     const int64_t prima = t.rt.adesso_ms();
@@ -216,7 +217,7 @@ TEST_F(CardInput, RightPressLiftsAndReleaseRelaysTheHandKeepingTheLock) {
     EXPECT_NEAR(quarta.top(), y_mano(), 1e-3);
     EXPECT_EQ(visto_a(x, y), quarta.widget()) << "the fan overlaps as before";
 
-    t.clic(t.g->carta[kMano[6]]);
+    t.clic(t.sonda.carta(kMano[6]));
     EXPECT_EQ(s.carta_giocata, blocco == kLibero ? kMano[6] : 0);
   }
 }
@@ -231,15 +232,15 @@ class SignalChoice : public CardInput {
     s.carte_giocate = 1;
     s.chiamata_tutti = 1;
     s.segnale = {};
-    t.clic(t.g->carta[c]);
+    t.clic(t.sonda.carta(c));
     ASSERT_EQ(s.carta_giocata, c);
     s.blocco_mouse = kBloccato;
     s.carte_in_tavola[1] = c;
   }
   bool in_attesa() const { return s.stato_lista == kListaAttesa && !t.rt.timer_in_corso(); }
   void controlla_nel_posto(uint8_t c) {
-    EXPECT_NEAR(t.g->carta[c].left(), s.centro_x + 3, 1e-3);
-    EXPECT_NEAR(t.g->carta[c].top(), s.centro_y + 3, 1e-3);
+    EXPECT_NEAR(t.sonda.carta(c).left(), s.centro_x + 3, 1e-3);
+    EXPECT_NEAR(t.sonda.carta(c).top(), s.centro_y + 3, 1e-3);
   }
 };
 
@@ -247,20 +248,19 @@ TEST_F(SignalChoice, RightPressOpensTheListBesideTheCardAndAChoiceStoresTheSigna
   const uint8_t c = 11;  // Coppe Ace
   guida(c);
   int scatti = 0;
-  prova::conta_scatti(
-      *t.g->EOcarta, [this] { t.g->EOcarta_Timer(); }, scatti);
-  tk::Picture& carta = t.g->carta[c];
+  prova::conta_scatti(t, t.sonda.EOcarta(), scatti);
+  const tk::Picture& carta = t.sonda.carta(c);
   int64_t scelta_ms = 0;
   Copione copione{{
       {[&] { return in_attesa(); },
        [&] {
-         EXPECT_DOUBLE_EQ(t.g->List1->left(), 2600);
+         EXPECT_DOUBLE_EQ(t.sonda.List1().left(), 2600);
          t.premi(carta, Qt::RightButton);  // the press waits for the choice
        }},
       {[&] { return !t.rt.timer_in_corso(); },
        [&] {
-         EXPECT_NEAR(t.g->List1->left(), carta.left() + s.larg_carta, 1e-3);
-         EXPECT_NEAR(t.g->List1->top(), carta.top(), 1e-3);
+         EXPECT_NEAR(t.sonda.List1().left(), carta.left() + s.larg_carta, 1e-3);
+         EXPECT_NEAR(t.sonda.List1().top(), carta.top(), 1e-3);
          t.rilascia(carta, Qt::RightButton);  // lays the hand out, pauses
        }},
       {[&] { return !t.rt.timer_in_corso(); },
@@ -271,13 +271,13 @@ TEST_F(SignalChoice, RightPressOpensTheListBesideTheCardAndAChoiceStoresTheSigna
        }},
   }};
   t.rt.utente = std::ref(copione);
-  t.g->muovo_carta_da_giocare();
+  t.sonda.muovo_carta_da_giocare();
   t.rt.utente = nullptr;
 
   EXPECT_TRUE(copione.finito());
   EXPECT_EQ(s.segnale[1], kBusso);
   EXPECT_EQ(s.stato_lista, kListaScelta);
-  EXPECT_DOUBLE_EQ(t.g->List1->left(), 2500);
+  EXPECT_DOUBLE_EQ(t.sonda.List1().left(), 2500);
   EXPECT_GT(scatti, 0) << "the Busso was performed";
   EXPECT_GT(t.rt.adesso_ms() - scelta_ms, 1525 + 762);
   controlla_nel_posto(c);
@@ -288,7 +288,7 @@ TEST_F(SignalChoice, RightPressOpensTheListBesideTheCardAndAChoiceStoresTheSigna
   t.rt.utente = std::ref(niente);
   t.premi(carta, Qt::RightButton);
   t.rilascia(carta, Qt::RightButton);
-  EXPECT_DOUBLE_EQ(t.g->List1->left(), 2500);
+  EXPECT_DOUBLE_EQ(t.sonda.List1().left(), 2500);
   prova::scegli_voce(t, kStriscio);
   EXPECT_EQ(s.segnale[1], kBusso);
   EXPECT_EQ(s.stato_lista, kListaScelta);
@@ -296,7 +296,7 @@ TEST_F(SignalChoice, RightPressOpensTheListBesideTheCardAndAChoiceStoresTheSigna
 
 // The item the user reads is the signal stored: the row is the code.
 TEST_F(SignalChoice, TheListNamesTheFourSignalsInTheOrderOfTheirCodes) {
-  const auto* lista = qobject_cast<QListWidget*>(t.g->List1->widget());
+  const auto* lista = qobject_cast<QListWidget*>(t.sonda.List1().widget());
   ASSERT_NE(lista, nullptr);
   std::vector<std::string> voci;
   for (int i = 0; i < lista->count(); ++i) voci.push_back(lista->item(i)->text().toStdString());
@@ -311,12 +311,12 @@ TEST_F(SignalChoice, ABussoOnAThreeIsStoredButNotShownAndTheHalfPauseFollows) {
   const uint8_t c = 3;  // Denari 3
   guida(c);
   int scatti = 0;
-  prova::conta_scatti(
-      *t.g->EOcarta, [this] { t.g->EOcarta_Timer(); }, scatti);
+  prova::conta_scatti(t, t.sonda.EOcarta(), scatti);
   int64_t scelta_ms = 0;
   Copione copione{{
-      {[&] { return in_attesa(); }, [&] { t.premi(t.g->carta[c], Qt::RightButton); }},
-      {[&] { return !t.rt.timer_in_corso(); }, [&] { t.rilascia(t.g->carta[c], Qt::RightButton); }},
+      {[&] { return in_attesa(); }, [&] { t.premi(t.sonda.carta(c), Qt::RightButton); }},
+      {[&] { return !t.rt.timer_in_corso(); },
+       [&] { t.rilascia(t.sonda.carta(c), Qt::RightButton); }},
       {[&] { return !t.rt.timer_in_corso(); },
        [&] {
          scelta_ms = t.rt.adesso_ms();
@@ -324,7 +324,7 @@ TEST_F(SignalChoice, ABussoOnAThreeIsStoredButNotShownAndTheHalfPauseFollows) {
        }},
   }};
   t.rt.utente = std::ref(copione);
-  t.g->muovo_carta_da_giocare();
+  t.sonda.muovo_carta_da_giocare();
   EXPECT_TRUE(copione.finito());
   EXPECT_EQ(s.segnale[1], kBusso);
   EXPECT_EQ(scatti, 0);
@@ -342,9 +342,9 @@ TEST_F(SignalChoice, NoneOrALeftClickOnTheLedCardGiveNoSignalAndNoPause) {
     Copione copione;
     if (con_lista) {
       copione.passi = {
-          {[&] { return in_attesa(); }, [&] { t.premi(t.g->carta[c], Qt::RightButton); }},
+          {[&] { return in_attesa(); }, [&] { t.premi(t.sonda.carta(c), Qt::RightButton); }},
           {[&] { return !t.rt.timer_in_corso(); },
-           [&] { t.rilascia(t.g->carta[c], Qt::RightButton); }},
+           [&] { t.rilascia(t.sonda.carta(c), Qt::RightButton); }},
           {[&] { return !t.rt.timer_in_corso(); },
            [&] {
              risposta_ms = t.rt.adesso_ms();
@@ -355,28 +355,28 @@ TEST_F(SignalChoice, NoneOrALeftClickOnTheLedCardGiveNoSignalAndNoPause) {
       // The menus keep working while the table waits.
       copione.passi = {{[&] { return in_attesa(); },
                         [&] {
-                          t.g->velocità_gioco[3].scegli();
-                          t.g->menu_rules->scegli();
+                          t.sonda.velocità_gioco()[3].scegli();
+                          t.sonda.menu_rules().scegli();
                           EXPECT_EQ(s.fattore_velocita, 30);
-                          EXPECT_TRUE(t.g->Text2->visible());
+                          EXPECT_TRUE(t.sonda.Text2().visible());
                           EXPECT_EQ(s.stato_lista, kListaAttesa);
                         }},
                        {[&] { return in_attesa(); },
                         [&] {
                           risposta_ms = t.rt.adesso_ms();
-                          t.clic(t.g->carta[c]);
-                          EXPECT_FALSE(t.g->Text2->visible())
+                          t.clic(t.sonda.carta(c));
+                          EXPECT_FALSE(t.sonda.Text2().visible())
                               << "a press on a card closes the rules";
                         }}};
     }
     t.rt.utente = std::ref(copione);
-    t.g->muovo_carta_da_giocare();
+    t.sonda.muovo_carta_da_giocare();
     t.rt.utente = nullptr;
 
     EXPECT_TRUE(copione.finito());
     EXPECT_EQ(s.segnale[1], kNessuno);
     EXPECT_EQ(s.stato_lista, con_lista ? kListaScelta : kListaNessuno);
-    EXPECT_DOUBLE_EQ(t.g->List1->left(), con_lista ? 2500 : 2800);
+    EXPECT_DOUBLE_EQ(t.sonda.List1().left(), con_lista ? 2500 : 2800);
     EXPECT_EQ(t.rt.adesso_ms(), risposta_ms) << "no pause after no signal";
     controlla_nel_posto(c);
   }
@@ -388,7 +388,7 @@ TEST_F(SignalChoice, NoneOrALeftClickOnTheLedCardGiveNoSignalAndNoPause) {
 // at the second press, the card just played never answers for the signal.
 TEST_F(CardInput, TheSecondPressOfADoubleClickCountsOnlyOnTheCardThatTookTheFirst) {
   const int fresco = 1000;  // a new click, past the double-click interval
-  tk::Picture& carta = t.g->carta[kMano[10]];
+  tk::Picture& carta = t.sonda.prepara(t.sonda.carta(kMano[10]));
   const QPoint p = t.punto_di(carta, 0.5, 0.5);
   s.primo_di_mano = 1;
 
@@ -408,7 +408,7 @@ TEST_F(CardInput, TheSecondPressOfADoubleClickCountsOnlyOnTheCardThatTookTheFirs
   t.rilascia_in(p, 30);
   ASSERT_EQ(s.carta_giocata, kMano[10]);
   carta.move(carta.left() + 10, carta.top() - 10);
-  ASSERT_EQ(t.g->form.window()->childAt(p), carta.widget());
+  ASSERT_EQ(t.sonda.form().window()->childAt(p), carta.widget());
   s.stato_lista = kListaAttesa;
   t.premi_in(p, 120);
   t.rilascia_in(p, 30);
@@ -451,7 +451,7 @@ bool in_raccolta_per_l_utente(Tavolo& t) {
   const GameState& s = t.s();
   return s.carte_giocate > 0 && s.carte_giocate % 4 == 0 && s.carte_giocate <= 32 &&
          s.numero_presa == s.carte_giocate / 4 + 1 && s.giocatore == 1 && t.rt.timer_in_corso() &&
-         t.g->carta[s.copia_tavola[1]].left() < kParcheggioPresa;
+         t.sonda.carta(s.copia_tavola[1]).left() < kParcheggioPresa;
 }
 
 // The card of the hand that stands furthest right: the whole of it shows.
@@ -470,26 +470,26 @@ void guida_con(const Guida& guida, bool* sulla_alzata = nullptr) {
   if (!guida.ridotta) imp.finestra = guida.finestra;
   Tavolo t(imp);
   t.carica();
-  frmGioco& g = *t.g;
+  Sonda& g = t.sonda;
   if (guida.ridotta) {
-    g.form.window()->resize(guida.finestra);
+    g.form().window()->resize(guida.finestra);
     QCoreApplication::processEvents();
   }
   GameState& s = t.s();
   uint8_t c = 0;
   QPoint p;
   const int fresco = 1000;
-  auto sotto = [&](QPoint q) { return g.form.window()->childAt(q); };
+  auto sotto = [&](QPoint q) { return g.form().window()->childAt(q); };
 
   std::vector<Tavolo::Passo> passi;
   if (gesto == Gesto::PremutoInRaccolta) {
     passi.push_back({[&] { return in_raccolta_per_l_utente(t); },
                      [&] {
                        c = ultima_della_mano(s);
-                       p = t.punto_di(g.carta[c]);
+                       p = t.punto_di(g.carta(c));
                        t.premi_in(p, fresco);
                        t.rilascia_in(p, 30);
-                       EXPECT_EQ(g.carta[c].tag(), "jolly") << "refused while gathering";
+                       EXPECT_EQ(g.carta(c).tag(), "jolly") << "refused while gathering";
                      }});
   }
   passi.push_back({[&] { return guida_ora(t); },
@@ -497,27 +497,27 @@ void guida_con(const Guida& guida, bool* sulla_alzata = nullptr) {
                      c = ultima_della_mano(s);
                      // For the drift, the card's top edge: the lifted card
                      // will stand just above it.
-                     p = gesto == Gesto::DoppioVersoLAlto ? t.punto_di(g.carta[c], 0.9, 0)
-                                                          : t.punto_di(g.carta[c]);
+                     p = gesto == Gesto::DoppioVersoLAlto ? t.punto_di(g.carta(c), 0.9, 0)
+                                                          : t.punto_di(g.carta(c));
                      t.premi_in(p, fresco);
                      if (gesto != Gesto::Tenuto) t.rilascia_in(p, 30);
                      EXPECT_EQ(s.carta_giocata, c) << "the lead is played";
                    }});
   passi.push_back({[&] { return s.stato_lista == kListaAttesa; },
                    [&] {
-                     const QPoint alzata = t.punto_di(g.carta[c]);
+                     const QPoint alzata = t.punto_di(g.carta(c));
                      switch (gesto) {
                        case Gesto::Tenuto:
                          t.rilascia_in(p, 150);
                          break;
                        case Gesto::Doppio:
-                         ASSERT_NE(sotto(p), g.carta[c].widget());
+                         ASSERT_NE(sotto(p), g.carta(c).widget());
                          t.premi_in(p, 120);
                          t.rilascia_in(p, 30);
                          break;
                        case Gesto::DoppioVersoLAlto: {
                          const QPoint q = p - QPoint(0, guida.deriva);
-                         if (sulla_alzata) *sulla_alzata = sotto(q) == g.carta[c].widget();
+                         if (sulla_alzata) *sulla_alzata = sotto(q) == g.carta(c).widget();
                          t.premi_in(q, 120);
                          t.rilascia_in(q, 30);
                          break;
@@ -526,7 +526,7 @@ void guida_con(const Guida& guida, bool* sulla_alzata = nullptr) {
                          break;
                      }
                      EXPECT_EQ(s.stato_lista, kListaAttesa) << "still waiting for the signal";
-                     EXPECT_NEAR(g.carta[c].left(), s.centro_x + 2 * s.larg_carta, 1e-3)
+                     EXPECT_NEAR(g.carta(c).left(), s.centro_x + 2 * s.larg_carta, 1e-3)
                          << "still lifted";
 
                      // The deliberate answer: a click on the lifted card.
@@ -539,8 +539,8 @@ void guida_con(const Guida& guida, bool* sulla_alzata = nullptr) {
                      EXPECT_EQ(s.stato_lista, kListaNessuno);
                      EXPECT_EQ(s.segnale[1], kNessuno);
                      const QPointF posto = posto_presa(s, 1);
-                     EXPECT_NEAR(g.carta[c].left(), posto.x(), 1e-3);
-                     EXPECT_NEAR(g.carta[c].top(), posto.y(), 1e-3);
+                     EXPECT_NEAR(g.carta(c).left(), posto.x(), 1e-3);
+                     EXPECT_NEAR(g.carta(c).top(), posto.y(), 1e-3);
                    }});
   t.esegui_copione(std::move(passi), [&] { return t.utente_automatico(); });
 }

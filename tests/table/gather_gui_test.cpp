@@ -58,7 +58,7 @@ class Gather : public prova::TavoloMisurato {
     s.giocatore = vincitore;
     s.primo_di_mano = vincitore;
     for (uint8_t p = 1; p <= 4; ++p) {
-      tk::Picture& c = t.g->carta[per_posto[p]];
+      tk::Picture& c = t.sonda.prepara(t.sonda.carta(per_posto[p]));
       c.move(posto(p).x(), posto(p).y());
       c.zOrder(1);
     }
@@ -69,9 +69,9 @@ class Gather : public prova::TavoloMisurato {
     for (uint8_t p = 1; p <= 4; ++p) {
       const uint8_t c = s.copia_tavola[p];
       osservatori.push_back(std::make_unique<prova::Osservatore>(
-          t.g->carta[c].widget(), [this, c](QEvent::Type tipo) {
+          t.sonda.carta(c).widget(), [this, c](QEvent::Type tipo) {
             if (tipo != QEvent::Move && tipo != QEvent::Resize && tipo != QEvent::Paint) return;
-            const tk::Picture& f = t.g->carta[c];
+            const tk::Picture& f = t.sonda.carta(c);
             eventi.push_back({c, tipo, passi.passi, f.left(), f.top(), f.width()});
           }));
     }
@@ -102,9 +102,9 @@ TEST_F(Gather, GlidesInSortedOrderIntoTheWinnersSlotAndCarriesTheWinnersCardAway
     eventi.clear();
     presa(c.per_posto, c.vincitore, c.ordinate);
     const uint8_t W = c.per_posto[c.vincitore];
-    const auto immagine = t.g->carta[W].picture();
+    const auto immagine = t.sonda.carta(W).picture();
     registra();
-    t.g->muovo_carte_prese();
+    t.sonda.muovo_carte_prese();
     osservatori.clear();
 
     // The cards move one after the other in the sorted order, the winner's
@@ -165,15 +165,15 @@ TEST_F(Gather, GlidesInSortedOrderIntoTheWinnersSlotAndCarriesTheWinnersCardAway
     EXPECT_GT(misure, 10);
 
     for (uint8_t p = 1; p <= 4; ++p) {
-      const tk::Picture& f = t.g->carta[c.per_posto[p]];
+      const tk::Picture& f = t.sonda.carta(c.per_posto[p]);
       EXPECT_DOUBLE_EQ(f.left(), kFuori);
       EXPECT_DOUBLE_EQ(f.top(), kFuori);
       EXPECT_NEAR(f.width(), w, 1e-9);
     }
     // The template lent its slot for the picture itself, not a copy.
-    EXPECT_EQ(t.g->carta[W].picture(), immagine);
-    EXPECT_EQ(t.g->carta[0].picture(), immagine);
-    EXPECT_FALSE(t.g->carta[0].visible());
+    EXPECT_EQ(t.sonda.carta(W).picture(), immagine);
+    EXPECT_EQ(t.sonda.carta(0).picture(), immagine);
+    EXPECT_FALSE(t.sonda.carta(0).visible());
   }
 }
 
@@ -183,20 +183,20 @@ TEST_F(Gather, TheOtherCardsGlideBeneathTheWinnersCard) {
   presa({0, 13, 5, 8, 10}, 4, {0, 13, 10, 8, 5});  // seat 4's card went back last
   const uint8_t W = 10;
   const QPointF G = posto(4);
-  const tk::Form& f = t.g->form;
+  const tk::Form& f = t.sonda.form();
   const QPoint centro(static_cast<int>(std::lround((G.x() + w / 2) * f.pixelPerUnitaX())),
                       static_cast<int>(std::lround((G.y() + h / 2) * f.pixelPerUnitaY())));
   std::set<uint8_t> arrivate;
   for (uint8_t c : {13, 8, 5}) {
     osservatori.push_back(
-        std::make_unique<prova::Osservatore>(t.g->carta[c].widget(), [&, c](QEvent::Type tipo) {
-          const tk::Picture& p = t.g->carta[c];
+        std::make_unique<prova::Osservatore>(t.sonda.carta(c).widget(), [&, c](QEvent::Type tipo) {
+          const tk::Picture& p = t.sonda.carta(c);
           if (tipo != QEvent::Move || std::hypot(p.left() - G.x(), p.top() - G.y()) > 1) return;
           arrivate.insert(c);
-          EXPECT_EQ(f.table()->childAt(centro), t.g->carta[W].widget()) << "card " << int(c);
+          EXPECT_EQ(f.table()->childAt(centro), t.sonda.carta(W).widget()) << "card " << int(c);
         }));
   }
-  t.g->muovo_carte_prese();
+  t.sonda.muovo_carte_prese();
   osservatori.clear();
   EXPECT_EQ(arrivate, (std::set<uint8_t>{5, 8, 13}));
 }
@@ -231,9 +231,9 @@ TEST_F(Gather, EachGlideTakesItsTimeFromTheClockAndIsPaintedOnItsWay) {
   std::vector<Visto> visti;
   for (uint8_t c : {13, 5, 8, 10})
     osservatori.push_back(
-        std::make_unique<prova::Osservatore>(t.g->carta[c].widget(), [&, c](QEvent::Type tipo) {
+        std::make_unique<prova::Osservatore>(t.sonda.carta(c).widget(), [&, c](QEvent::Type tipo) {
           if (tipo != QEvent::Move && tipo != QEvent::Resize && tipo != QEvent::Paint) return;
-          const tk::Picture& f = t.g->carta[c];
+          const tk::Picture& f = t.sonda.carta(c);
           visti.push_back({c, tipo, t.rt.adesso_us(), f.left(), f.top(), f.width()});
         }));
   // A timer running meanwhile ticks on its own deadlines, in order with the
@@ -243,12 +243,12 @@ TEST_F(Gather, EachGlideTakesItsTimeFromTheClockAndIsPaintedOnItsWay) {
   tk::Timer sveglia(kSvegliaMs, true);
   std::vector<std::pair<int64_t, QPointF>> scatti;
   sveglia.on_tick([&] {
-    const tk::Picture& c = t.g->carta[13];
+    const tk::Picture& c = t.sonda.carta(13);
     scatti.push_back({t.rt.adesso_us(), QPointF(c.left(), c.top())});
   });
 
   const int64_t prima = t.rt.adesso_us();
-  t.g->muovo_carte_prese();
+  t.sonda.muovo_carte_prese();
   t.rt.su_istante = nullptr;
   osservatori.clear();
 
@@ -281,7 +281,7 @@ TEST_F(Gather, EachGlideTakesItsTimeFromTheClockAndIsPaintedOnItsWay) {
       if (v.tipo == QEvent::Paint) {
         const bool tra = std::hypot(v.x - sc.da.x(), v.y - sc.da.y()) > 1 &&
                          std::hypot(v.x - sc.a.x(), v.y - sc.a.y()) > 1;
-        if (tra && v.larghezza * t.g->form.pixelPerUnitaX() >= 1) dipinti.insert({v.x, v.y});
+        if (tra && v.larghezza * t.sonda.form().pixelPerUnitaX() >= 1) dipinti.insert({v.x, v.y});
         if (ultima_pittura >= 0) {
           EXPECT_GE(v.us - ultima_pittura, tk::kFotogrammaUs) << "two paints in a frame";
         }
@@ -326,7 +326,7 @@ TEST_F(Gather, EachGlideTakesItsTimeFromTheClockAndIsPaintedOnItsWay) {
 
 TEST_F(Gather, AMenuCommandActsAtOnceInTheMiddleOfAGlide) {
   presa({0, 13, 5, 8, 10}, 4, {0, 13, 10, 8, 5});
-  tk::Picture& prima_carta = t.g->carta[13];
+  const tk::Picture& prima_carta = t.sonda.carta(13);
   const QPointF da = posto(1), G = posto(4);
   double a_meta = -1;
   t.rt.utente = [&] {
@@ -334,18 +334,18 @@ TEST_F(Gather, AMenuCommandActsAtOnceInTheMiddleOfAGlide) {
                          std::hypot(G.x() - da.x(), G.y() - da.y());
     if (a_meta >= 0 || fatto < 0.5) return false;
     EXPECT_TRUE(t.rt.timer_in_corso()) << "a glide paces the program";
-    t.g->menu_NewGame->scegli();
+    t.sonda.menu_NewGame().scegli();
     EXPECT_TRUE(s.nuova_partita);
     a_meta = fatto;
     return true;
   };
   const int64_t prima = t.rt.adesso_us();
-  t.g->muovo_carte_prese();
+  t.sonda.muovo_carte_prese();
   t.rt.utente = nullptr;
   EXPECT_LT(a_meta, 0.6) << "New Game was chosen with the card half way";
   EXPECT_TRUE(s.nuova_partita);
   EXPECT_EQ(t.rt.adesso_us() - prima, 2 * 1'525'000 + 6 * 249'583) << "the glide went on";
-  for (uint8_t c : {13, 5, 8, 10}) EXPECT_DOUBLE_EQ(t.g->carta[c].left(), kFuori);
+  for (uint8_t c : {13, 5, 8, 10}) EXPECT_DOUBLE_EQ(t.sonda.carta(c).left(), kFuori);
 }
 
 // The passes inside one frame share one round of event processing, as they
@@ -357,7 +357,7 @@ TEST_F(Gather, ThePassesOfAGlideShareOneRoundOfEventProcessingAFrame) {
     if (t.rt.in_ritmo()) giri.push_back(t.rt.adesso_us());
   };
   t.rt.su_istante = [&](int64_t i) { istanti.push_back(i); };
-  t.g->muovo_carte_prese();
+  t.sonda.muovo_carte_prese();
   t.rt.su_istante = nullptr;
   passi.a_ogni_passo = nullptr;
 
@@ -384,7 +384,7 @@ TEST_F(Gather, ThePassesOfAGlideShareOneRoundOfEventProcessingAFrame) {
 // Input that comes through the event queue while a card glides is answered
 // when the frame is up, and the glide goes on.
 TEST_F(Gather, AClickOrAMenuChoiceInTheMiddleOfAGlideIsAnsweredWithinAFrame) {
-  tk::Picture& mano = t.g->carta[21];
+  tk::Picture& mano = t.sonda.prepara(t.sonda.carta(21));
   mano.move(100, 450);
   mano.setVisible(true);
   int64_t risposto = -1;
@@ -408,8 +408,8 @@ TEST_F(Gather, AClickOrAMenuChoiceInTheMiddleOfAGlideIsAnsweredWithinAFrame) {
        [&] { return s.carta_sollevata == 21; }},
       {"New Game from the Game menu",
        [&] {
-         QTimer::singleShot(0, t.g->form.window(), [&] {
-           t.g->menu_NewGame->scegli();
+         QTimer::singleShot(0, t.sonda.form().window(), [&] {
+           t.sonda.menu_NewGame().scegli();
            risposto = t.rt.adesso_us();
          });
        },
@@ -421,7 +421,7 @@ TEST_F(Gather, AClickOrAMenuChoiceInTheMiddleOfAGlideIsAnsweredWithinAFrame) {
     s.nuova_partita = false;
     risposto = -1;
     presa({0, 13, 5, 8, 10}, 4, {0, 13, 10, 8, 5});
-    tk::Picture& prima_carta = t.g->carta[13];
+    const tk::Picture& prima_carta = t.sonda.carta(13);
     const QPointF da = posto(1), G = posto(4);
     // The input comes just after a round, the worst moment: it waits for
     // the whole frame.
@@ -437,7 +437,7 @@ TEST_F(Gather, AClickOrAMenuChoiceInTheMiddleOfAGlideIsAnsweredWithinAFrame) {
       return false;
     };
     const int64_t prima = t.rt.adesso_us();
-    t.g->muovo_carte_prese();
+    t.sonda.muovo_carte_prese();
     t.rt.utente = nullptr;
     passi.a_ogni_passo = nullptr;
     ASSERT_GE(postato, 0);
@@ -445,14 +445,14 @@ TEST_F(Gather, AClickOrAMenuChoiceInTheMiddleOfAGlideIsAnsweredWithinAFrame) {
     ASSERT_GE(risposto, postato);
     EXPECT_LE(risposto - postato, tk::kFotogrammaUs);
     EXPECT_EQ(t.rt.adesso_us() - prima, 2 * 1'525'000 + 6 * 249'583) << "the glide went on";
-    for (uint8_t k : {13, 5, 8, 10}) EXPECT_DOUBLE_EQ(t.g->carta[k].left(), kFuori);
+    for (uint8_t k : {13, 5, 8, 10}) EXPECT_DOUBLE_EQ(t.sonda.carta(k).left(), kFuori);
   }
 }
 
 TEST_F(Gather, AHandlerThatPausesInTheMiddleOfAGlideHoldsItThenTheGlideCatchesUp) {
   presa({0, 13, 5, 8, 10}, 4, {0, 13, 10, 8, 5});
   s.carte_giocatore[1] = {0, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 0};
-  tk::Picture& prima_carta = t.g->carta[13];
+  const tk::Picture& prima_carta = t.sonda.carta(13);
   const QPointF da = posto(1), G = posto(4);
   int64_t premuta = -1, rilasciata = -1;
   t.rt.utente = [&] {
@@ -463,31 +463,31 @@ TEST_F(Gather, AHandlerThatPausesInTheMiddleOfAGlideHoldsItThenTheGlideCatchesUp
     // again and one unit passes, nested inside the glide.
     premuta = t.rt.adesso_us();
     const QPointF qui(prima_carta.left(), prima_carta.top());
-    t.premi(t.g->carta[21], Qt::RightButton);
-    t.rilascia(t.g->carta[21], Qt::RightButton);
+    t.premi(t.sonda.carta(21), Qt::RightButton);
+    t.rilascia(t.sonda.carta(21), Qt::RightButton);
     rilasciata = t.rt.adesso_us();
     EXPECT_EQ(QPointF(prima_carta.left(), prima_carta.top()), qui) << "the glide waited";
     return true;
   };
-  t.g->muovo_carte_prese();
+  t.sonda.muovo_carte_prese();
   t.rt.utente = nullptr;
   ASSERT_GE(premuta, 0);
   EXPECT_EQ(rilasciata - premuta, 1'525'000);
   // The passes overdue by then come at once: the first glide ends there, and
   // the rest keep their times.
   EXPECT_EQ(t.rt.adesso_us() - rilasciata, 5 * 249'583 + 1'525'000);
-  for (uint8_t c : {13, 5, 8, 10}) EXPECT_DOUBLE_EQ(t.g->carta[c].left(), kFuori);
+  for (uint8_t c : {13, 5, 8, 10}) EXPECT_DOUBLE_EQ(t.sonda.carta(c).left(), kFuori);
   EXPECT_EQ(s.carta_sollevata, 0);
 }
 
 TEST_F(Gather, AnOpenRulesPanelHoldsTheGatheringUntilItIsClosed) {
   presa({0, 5, 3, 8, 1}, 2, {0, 3, 1, 8, 5});
-  t.g->Text2->setVisible(true);
+  t.sonda.prepara(t.sonda.Text2()).setVisible(true);
   // Seat 3's card lies in part under the panel at the top left.
-  tk::Picture& sotto = t.g->carta[8];
+  tk::Picture& sotto = t.sonda.prepara(t.sonda.carta(8));
   const QPointF punto(sotto.left() + 1, sotto.top() + 1);
-  ASSERT_LT(punto.x(), t.g->Text2->left() + t.g->Text2->width());
-  ASSERT_LT(punto.y(), t.g->Text2->top() + t.g->Text2->height());
+  ASSERT_LT(punto.x(), t.sonda.Text2().left() + t.sonda.Text2().width());
+  ASSERT_LT(punto.y(), t.sonda.Text2().top() + t.sonda.Text2().height());
   sotto.zOrder(0);
   int chiamate = 0;
   t.rt.utente = [&] {
@@ -495,22 +495,22 @@ TEST_F(Gather, AnOpenRulesPanelHoldsTheGatheringUntilItIsClosed) {
     ++chiamate;
     // After the first pause, nothing has moved and the panel is on top.
     for (uint8_t p = 1; p <= 4; ++p)
-      EXPECT_NEAR(t.g->carta[s.copia_tavola[p]].left(), posto(p).x(), 1e-9);
-    const tk::Form& f = t.g->form;
+      EXPECT_NEAR(t.sonda.carta(s.copia_tavola[p]).left(), posto(p).x(), 1e-9);
+    const tk::Form& f = t.sonda.form();
     QWidget* visto = f.table()->childAt(static_cast<int>(punto.x() * f.pixelPerUnitaX()),
                                         static_cast<int>(punto.y() * f.pixelPerUnitaY()));
-    QWidget* pannello = t.g->Text2->widget();
+    QWidget* pannello = t.sonda.Text2().widget();
     EXPECT_TRUE(visto == pannello || pannello->isAncestorOf(visto));
-    t.g->Text2->setVisible(false);
+    t.sonda.prepara(t.sonda.Text2()).setVisible(false);
     return true;
   };
   const int64_t prima = t.rt.adesso_us();
-  t.g->muovo_carte_prese();
+  t.sonda.muovo_carte_prese();
   t.rt.utente = nullptr;
   EXPECT_EQ(chiamate, 1);
   // Each glide takes 599/600 of 250 ms from its first pass to its last.
   EXPECT_EQ(t.rt.adesso_us() - prima, 2 * 1'525'000 + 6 * 249'583) << "two pauses, six glides";
-  for (uint8_t c : {5, 3, 8, 1}) EXPECT_DOUBLE_EQ(t.g->carta[c].left(), kFuori);
+  for (uint8_t c : {5, 3, 8, 1}) EXPECT_DOUBLE_EQ(t.sonda.carta(c).left(), kFuori);
 }
 
 // Quit is chosen through the event queue once the first card is a quarter of
@@ -527,9 +527,9 @@ void esci_a_meta_presa() {
   s.giocatore = 4;
   for (uint8_t p = 1; p <= 4; ++p) {
     const QPointF posto = posto_presa(s, p);
-    t.g->carta[s.copia_tavola[p]].move(posto.x(), posto.y());
+    t.sonda.prepara(t.sonda.carta(s.copia_tavola[p])).move(posto.x(), posto.y());
   }
-  const tk::Picture& prima = t.g->carta[13];
+  const tk::Picture& prima = t.sonda.carta(13);
   const double x0 = prima.left(), x1 = posto_presa(s, 4).x();
   int64_t chiesto = -1, ultimo_giro = -1;
   prova::ContaPassi passi;
@@ -545,11 +545,11 @@ void esci_a_meta_presa() {
     if (chiesto < 0 && std::fabs(prima.left() - x0) > std::fabs(x1 - x0) / 4 &&
         ultimo_giro == t.rt.adesso_us()) {
       chiesto = t.rt.adesso_us();
-      QTimer::singleShot(0, t.g->form.window(), [&] { t.g->menu_quit->scegli(); });
+      QTimer::singleShot(0, t.sonda.form().window(), [&] { t.sonda.menu_quit().scegli(); });
     }
     return false;
   };
-  t.g->muovo_carte_prese();
+  t.sonda.muovo_carte_prese();
   std::abort();
 }
 

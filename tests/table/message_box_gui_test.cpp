@@ -35,9 +35,9 @@ using prova::Tavolo;
 enum class Via { Quit, Chiusura };
 
 // A command on the menu bar as the player chooses it: a click on its title.
-void clicca_sulla_barra(Tavolo& t, tk::MenuItem& voce) {
-  QMainWindow* w = t.g->form.window();
-  QMenuBar* barra = t.g->form.menuBar();
+void clicca_sulla_barra(Tavolo& t, const tk::MenuItem& voce) {
+  QMainWindow* w = t.sonda.form().window();
+  QMenuBar* barra = t.sonda.form().menuBar();
   const QPoint punto = barra->mapTo(w, barra->actionGeometry(voce.action()).center());
   QTest::mouseClick(w->windowHandle(), Qt::LeftButton, Qt::NoModifier, punto);
 }
@@ -60,7 +60,7 @@ void chiedi_chiusura(Tavolo& t) {
   xcb_client_message_event_t e = {};
   e.response_type = XCB_CLIENT_MESSAGE;
   e.format = 32;
-  e.window = static_cast<xcb_window_t>(t.g->form.window()->winId());
+  e.window = static_cast<xcb_window_t>(t.sonda.form().window()->winId());
   e.type = atomo("WM_PROTOCOLS");
   e.data.data32[0] = atomo("WM_DELETE_WINDOW");
   e.data.data32[1] = XCB_CURRENT_TIME;
@@ -85,7 +85,7 @@ void esci_dalla_scatola(Tavolo& t, Via via) {
   t.rt.su_messaggio = [&t, via](const std::string& titolo, const std::string& testo) {
     std::cerr << "[" << titolo << "] " << testo.substr(0, testo.find('\r')) << std::endl;
     if (via == Via::Quit) {
-      clicca_sulla_barra(t, *t.g->menu_quit);
+      clicca_sulla_barra(t, t.sonda.menu_quit());
     } else {
       chiedi_chiusura(t);
     }
@@ -142,24 +142,24 @@ TEST(MessageBox, WhileOpenTheTableTakesNoInput) {
   Tavolo t;
   t.carica();
   // Game rules would hide it again, and so would a press on the table.
-  t.g->Text2->setVisible(true);
+  t.sonda.prepara(t.sonda.Text2()).setVisible(true);
   bool aperto = false;
   t.rt.su_messaggio = [&](const std::string&, const std::string&) {
     aperto = true;
-    clicca_sulla_barra(t, *t.g->menu_rules);
-    EXPECT_TRUE(t.g->Text2->visible()) << "Game rules chosen behind the box";
-    const QWidget* tavolo = t.g->form.table();
-    QTest::mouseClick(t.g->form.window()->windowHandle(), Qt::LeftButton, Qt::NoModifier,
-                      tavolo->mapTo(t.g->form.window(), tavolo->rect().center()));
-    EXPECT_TRUE(t.g->Text2->visible()) << "the table pressed behind the box";
+    clicca_sulla_barra(t, t.sonda.menu_rules());
+    EXPECT_TRUE(t.sonda.Text2().visible()) << "Game rules chosen behind the box";
+    const QWidget* tavolo = t.sonda.form().table();
+    QTest::mouseClick(t.sonda.form().window()->windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                      tavolo->mapTo(t.sonda.form().window(), tavolo->rect().center()));
+    EXPECT_TRUE(t.sonda.Text2().visible()) << "the table pressed behind the box";
     EXPECT_NE(prova::messaggio_aperto(), nullptr);
   };
-  t.g->Help->scegli();
+  t.sonda.Help().scegli();
   ASSERT_TRUE(aperto);
   EXPECT_EQ(prova::messaggio_aperto(), nullptr);
   // The same click, once the box has gone.
-  clicca_sulla_barra(t, *t.g->menu_rules);
-  EXPECT_FALSE(t.g->Text2->visible());
+  clicca_sulla_barra(t, t.sonda.menu_rules());
+  EXPECT_FALSE(t.sonda.Text2().visible());
 }
 
 TEST(QuitBehindABoxDeathTest, Help) {
@@ -167,7 +167,7 @@ TEST(QuitBehindABoxDeathTest, Help) {
       "quit-help",
       [](Tavolo& t) {
         t.gioca([&] {
-          t.g->Help->scegli();
+          t.sonda.Help().scegli();
           return false;
         });
       },
@@ -179,8 +179,8 @@ TEST(QuitBehindABoxDeathTest, TiedDealerDraw) {
       "quit-tie",
       [](Tavolo& t) {
         t.misura_tavolo();
-        t.g->testo->setVisible(false);
-        t.g->gioco_imposta();
+        t.sonda.prepara(t.sonda.testo()).setVisible(false);
+        t.sonda.gioco_imposta();
         // King, 5, King, 2: the top is tied.
         std::vector<int> prime = {10, 15, 30, 32};
         const std::set<int> usate(prime.begin(), prime.end());
@@ -190,10 +190,10 @@ TEST(QuitBehindABoxDeathTest, TiedDealerDraw) {
         t.rt.utente = [&t] {
           if (t.rt.timer_in_corso() || t.s().fase != kFaseScelta || t.s().carta_giocata != 0)
             return false;
-          t.clic(*t.g->dorsov);
+          t.clic(t.sonda.dorsov());
           return true;
         };
-        t.g->Scelta_Cartaro();
+        t.sonda.Scelta_Cartaro();
       },
       "\\[Borlanda\\] Repeat, please");
 }
@@ -209,17 +209,18 @@ TEST(QuitBehindABoxDeathTest, RefusedCard) {
         for (int i = 1; i <= kCarteInMano; ++i) {
           const uint8_t c = mano[i - 1];
           s.carte_giocatore[1][i] = c;
-          t.g->carta[c].move(s.centro_x - 2.8 * s.larg_carta + (i - 1) * s.larg_carta / 2,
-                             2 * s.centro_y - s.alt_carta - 20);
-          t.g->carta[c].setTag(kJolly);
-          t.g->carta[c].zOrder(0);
+          tk::Picture& carta = t.sonda.prepara(t.sonda.carta(c));
+          carta.move(s.centro_x - 2.8 * s.larg_carta + (i - 1) * s.larg_carta / 2,
+                     2 * s.centro_y - s.alt_carta - 20);
+          carta.setTag(kJolly);
+          carta.zOrder(0);
         }
         s.blocco_mouse = kLibero;
         s.carta_giocata = 0;
         s.primo_di_mano = 2;
         s.carte_in_tavola = {};
         s.carte_in_tavola[2] = 12;
-        t.clic(t.g->carta[7]);
+        t.clic(t.sonda.carta(7));
       },
       "\\[Borlanda\\] You have Coppe");
 }
@@ -230,7 +231,7 @@ TEST(QuitBehindABoxDeathTest, SettingsNotSaved) {
       [](Tavolo& t) {
         fs::create_directory(t.cartella / "config.qvs");
         t.gioca([&] {
-          t.g->velocità_gioco[3].scegli();
+          t.sonda.velocità_gioco()[3].scegli();
           return false;
         });
       },

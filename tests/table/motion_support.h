@@ -36,7 +36,7 @@ class TavoloMisurato : public ::testing::Test {
 
 // The colour of the table surface at a grid point.
 inline QColor colore_a(const Tavolo& t, double x, double y) {
-  const tk::Form& f = t.g->form;
+  const tk::Form& f = t.sonda.form();
   return f.superficie().pixelColor(static_cast<int>(x * f.pixelPerUnitaX()),
                                    static_cast<int>(y * f.pixelPerUnitaY()));
 }
@@ -45,7 +45,7 @@ inline bool verde_tavolo(const QColor& c) { return c == tk::bgr(kVerdeTavolo); }
 
 // Clicks item `voce` of the signal list, as the user would.
 inline void scegli_voce(Tavolo& t, int voce) {
-  auto* lista = qobject_cast<QListWidget*>(t.g->List1->widget());
+  auto* lista = qobject_cast<QListWidget*>(t.sonda.List1().widget());
   const QRect r = lista->visualItemRect(lista->item(voce));
   QTest::mouseClick(lista->viewport(), Qt::LeftButton, Qt::NoModifier, r.center());
 }
@@ -70,12 +70,9 @@ struct Copione {
   bool finito() const { return prossimo == passi.size(); }
 };
 
-// Counts the ticks of a timer, still running its handler.
-inline void conta_scatti(tk::Timer& timer, std::function<void()> gestore, int& scatti) {
-  timer.on_tick([gestore = std::move(gestore), &scatti] {
-    ++scatti;
-    gestore();
-  });
+// Counts the ticks of one of the window's timers.
+inline void conta_scatti(Tavolo& t, const tk::Timer& timer, int& scatti) {
+  dopo_ogni_scatto(t.rt, timer, [&scatti] { ++scatti; });
 }
 
 }  // namespace borlanda::prova

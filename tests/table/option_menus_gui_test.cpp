@@ -24,22 +24,23 @@ std::vector<std::string> righe(const std::string& file) {
 
 struct Gruppo {
   const char* nome;
-  std::function<tk::MenuGroup&(frmGioco&)> voci;
+  std::function<const tk::MenuGroup&(const Sonda&)> voci;
   std::function<int(const GameState&)> campo;
   size_t riga;  // of the settings file, from 0
 };
 
 const Gruppo kGruppi[] = {
-    {"Play rate", [](frmGioco& g) -> tk::MenuGroup& { return g.velocità_gioco; },
+    {"Play rate", [](const Sonda& g) -> const tk::MenuGroup& { return g.velocità_gioco(); },
      [](const GameState& s) { return int{s.livello_velocita}; }, 0},
-    {"Allow all to declare", [](frmGioco& g) -> tk::MenuGroup& { return g.menu_call_yes; },
+    {"Allow all to declare",
+     [](const Sonda& g) -> const tk::MenuGroup& { return g.menu_call_yes(); },
      [](const GameState& s) { return int{s.chiamata_tutti}; }, 7},
-    {"Score", [](frmGioco& g) -> tk::MenuGroup& { return g.menu_punti; },
+    {"Score", [](const Sonda& g) -> const tk::MenuGroup& { return g.menu_punti(); },
      [](const GameState& s) { return int{s.punti_partita}; }, 8},
 };
 
 // Exactly one mark in the group, on `indice`.
-void un_segno_su(tk::MenuGroup& voci, int indice) {
+void un_segno_su(const tk::MenuGroup& voci, int indice) {
   for (int k = voci.lbound(); k <= voci.ubound(); ++k)
     EXPECT_EQ(voci[k].checked(), k == indice) << voci[k].caption();
 }
@@ -47,14 +48,14 @@ void un_segno_su(tk::MenuGroup& voci, int indice) {
 TEST(OptionMenus, EachChoiceMovesTheMarkStoresTheIndexAndSaves) {
   Tavolo t;
   t.carica();
-  frmGioco& g = *t.g;
+  Sonda& g = t.sonda;
   // The panels stay as they are whatever is chosen.
-  g.menu_rules->scegli();
-  ASSERT_TRUE(g.Text2->visible());
+  g.menu_rules().scegli();
+  ASSERT_TRUE(g.Text2().visible());
 
   for (const Gruppo& gr : kGruppi) {
     SCOPED_TRACE(gr.nome);
-    tk::MenuGroup& voci = gr.voci(g);
+    const tk::MenuGroup& voci = gr.voci(g);
     // Every item once, from the last back to the first, then the marked one again.
     std::vector<int> scelte;
     for (int k = voci.ubound(); k >= voci.lbound(); --k) scelte.push_back(k);
@@ -68,17 +69,17 @@ TEST(OptionMenus, EachChoiceMovesTheMarkStoresTheIndexAndSaves) {
       const auto file = righe(t.leggi_impostazioni());
       ASSERT_EQ(file.size(), 50u) << "the whole file is written at once";
       EXPECT_EQ(file[gr.riga], " " + std::to_string(k) + " ");
-      if (&voci == &g.velocità_gioco) {
+      if (&voci == &g.velocità_gioco()) {
         EXPECT_EQ(t.s().fattore_velocita, 10.0f * k);
       }
-      EXPECT_TRUE(g.Text2->visible());
-      EXPECT_FALSE(g.Text4->visible());
+      EXPECT_TRUE(g.Text2().visible());
+      EXPECT_FALSE(g.Text4().visible());
     }
   }
   // The other groups kept their own marks meanwhile.
-  un_segno_su(g.velocità_gioco, 1);
-  un_segno_su(g.menu_call_yes, 1);
-  un_segno_su(g.menu_punti, 0);
+  un_segno_su(g.velocità_gioco(), 1);
+  un_segno_su(g.menu_call_yes(), 1);
+  un_segno_su(g.menu_punti(), 0);
 }
 
 TEST(OptionMenus, ChoicesComeBackAfterARestart) {
@@ -88,15 +89,15 @@ TEST(OptionMenus, ChoicesComeBackAfterARestart) {
   {
     Tavolo t(imp);
     t.carica();
-    t.g->velocità_gioco[3].scegli();
-    t.g->menu_call_yes[2].scegli();
-    t.g->menu_punti[1].scegli();
+    t.sonda.velocità_gioco()[3].scegli();
+    t.sonda.menu_call_yes()[2].scegli();
+    t.sonda.menu_punti()[1].scegli();
   }
   Tavolo t(imp);
   t.carica();
-  un_segno_su(t.g->velocità_gioco, 3);
-  un_segno_su(t.g->menu_call_yes, 2);
-  un_segno_su(t.g->menu_punti, 1);
+  un_segno_su(t.sonda.velocità_gioco(), 3);
+  un_segno_su(t.sonda.menu_call_yes(), 2);
+  un_segno_su(t.sonda.menu_punti(), 1);
   EXPECT_EQ(t.s().livello_velocita, 3);
   EXPECT_EQ(t.s().fattore_velocita, 30);
   EXPECT_EQ(t.s().chiamata_tutti, 2);
@@ -106,9 +107,9 @@ TEST(OptionMenus, ChoicesComeBackAfterARestart) {
 TEST(OptionMenus, EverySaveWritesTheNamesAsEditedSoFar) {
   Tavolo t;
   t.carica();
-  t.g->personalize_players->scegli();
-  t.g->TxtPlayer[3].setText("Nuovo");  // as typing would
-  t.g->menu_punti[1].scegli();
+  t.sonda.personalize_players().scegli();
+  t.sonda.prepara(t.sonda.TxtPlayer(3)).setText("Nuovo");  // as typing would
+  t.sonda.menu_punti()[1].scegli();
   EXPECT_EQ(righe(t.leggi_impostazioni())[3], "Nuovo");
 }
 
@@ -120,15 +121,15 @@ TEST(OptionMenus, APlayRateChosenDuringAPauseCountsFromTheNextPause) {
   t.rt.utente = [&] {
     if (scelto) return false;
     scelto = true;
-    t.g->velocità_gioco[3].scegli();
+    t.sonda.velocità_gioco()[3].scegli();
     return true;
   };
   int64_t prima = t.rt.adesso_ms();
-  t.g->ritardo(1.0);
+  t.sonda.ritardo(1.0);
   EXPECT_TRUE(scelto);
   EXPECT_EQ(t.rt.adesso_ms() - prima, 1525) << "the running pause keeps the Middle length";
   prima = t.rt.adesso_ms();
-  t.g->ritardo(1.0);
+  t.sonda.ritardo(1.0);
   EXPECT_EQ(t.rt.adesso_ms() - prima, 1016) << "the next pause runs at High";
 
   // Back to Low in the middle of the second half of a pause.
@@ -136,14 +137,14 @@ TEST(OptionMenus, APlayRateChosenDuringAPauseCountsFromTheNextPause) {
   t.rt.utente = [&] {
     if (scelto || t.rt.adesso_ms() - prima < 500) return false;
     scelto = true;
-    t.g->velocità_gioco[1].scegli();
+    t.sonda.velocità_gioco()[1].scegli();
     return true;
   };
   prima = t.rt.adesso_ms();
-  t.g->ritardo(2.0);
+  t.sonda.ritardo(2.0);
   EXPECT_EQ(t.rt.adesso_ms() - prima, 2033);
   prima = t.rt.adesso_ms();
-  t.g->ritardo(0.5);
+  t.sonda.ritardo(0.5);
   EXPECT_EQ(t.rt.adesso_ms() - prima, 1525);
 }
 

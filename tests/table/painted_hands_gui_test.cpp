@@ -34,9 +34,9 @@ class PaintedHands : public prova::TavoloMisurato {
   void ridipingi(uint8_t p) {
     s.giocatore = p;
     if (p == 3) {
-      t.g->cancella_dorsov();
+      t.sonda.cancella_dorsov();
     } else {
-      t.g->cancella_dorsoo();
+      t.sonda.cancella_dorsoo();
     }
   }
 };
@@ -50,7 +50,7 @@ TEST_F(PaintedHands, RowsShowBacksOnlyForHeldSlotsAndGapsWhereNeighboursArePlaye
       for (int i = 1; i <= kCarteInMano; ++i)
         s.carte_giocatore[p][i] = static_cast<uint8_t>(i + (g.count(i) ? kGiocata : 0));
       // Whatever stood there before is cleared by the repaint.
-      t.g->form.boxFilled(0, 0, 800, 600, kBianco);
+      t.sonda.prepara(t.sonda.form()).boxFilled(0, 0, 800, 600, kBianco);
       ridipingi(p);
 
       auto tenuta = [&](int i) { return i >= 1 && i <= kCarteInMano && !g.count(i); };
@@ -67,9 +67,9 @@ TEST_F(PaintedHands, RowsShowBacksOnlyForHeldSlotsAndGapsWhereNeighboursArePlaye
                                                     : prova::colore_a(t, oltre, 300)));
 
       // Repainting from the same hand gives the same picture.
-      const QImage prima = t.g->form.superficie().copy();
+      const QImage prima = t.sonda.form().superficie().copy();
       ridipingi(p);
-      EXPECT_EQ(t.g->form.superficie(), prima);
+      EXPECT_EQ(t.sonda.form().superficie(), prima);
     }
   }
 }
@@ -87,7 +87,7 @@ TEST_F(PaintedHands, TheClearedBoxReachesExactlyItsTwoCorners) {
       {3, {400 - 2.8 * w, 25}, {400 + 2.7 * w, h + 26}},
       {4, {5, Y0}, {5 + h + 1, Y0 + 5.5 * w + 1}},
   };
-  const tk::Form& f = t.g->form;
+  const tk::Form& f = t.sonda.form();
   auto pixel = [&](QPointF p) {
     return QPoint(static_cast<int>(std::lround(p.x() * f.pixelPerUnitaX())),
                   static_cast<int>(std::lround(p.y() * f.pixelPerUnitaY())));
@@ -96,7 +96,7 @@ TEST_F(PaintedHands, TheClearedBoxReachesExactlyItsTwoCorners) {
     SCOPED_TRACE(testing::Message() << "seat " << int(c.seat));
     for (int i = 1; i <= kCarteInMano; ++i)
       s.carte_giocatore[c.seat][i] = static_cast<uint8_t>(i + kGiocata);
-    t.g->form.boxFilled(0, 0, 800, 600, kBianco);
+    t.sonda.prepara(t.sonda.form()).boxFilled(0, 0, 800, 600, kBianco);
     ridipingi(c.seat);
     const QImage& im = f.superficie();
     auto verde = [&](QPoint p) { return prova::verde_tavolo(im.pixelColor(p)); };
@@ -114,11 +114,11 @@ TEST_F(PaintedHands, TheSideRowsFollowTheSeatAndLeaveTheOtherSideAlone) {
     s.carte_giocatore[2][i] = static_cast<uint8_t>(10 + i);
     s.carte_giocatore[4][i] = static_cast<uint8_t>(30 + i);
   }
-  t.g->form.cls();
+  t.sonda.prepara(t.sonda.form()).cls();
   ridipingi(4);
   EXPECT_FALSE(prova::verde_tavolo(striscia(4, 3)));
   EXPECT_TRUE(prova::verde_tavolo(striscia(2, 3))) << "seat 4 paints the left column only";
-  t.g->form.cls();
+  t.sonda.prepara(t.sonda.form()).cls();
   ridipingi(2);
   EXPECT_FALSE(prova::verde_tavolo(striscia(2, 3)));
   EXPECT_TRUE(prova::verde_tavolo(striscia(4, 3)));

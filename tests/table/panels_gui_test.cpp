@@ -19,41 +19,41 @@ using prova::Tavolo;
 enum Sopra { kNessuno, kRegole, kInfo };
 
 // Which panel shows where both lie.
-Sopra sopra(frmGioco& g) {
-  QWidget* tavolo = g.form.table();
-  const QPoint p = g.Text4->widget()->geometry().center();
+Sopra sopra(const Sonda& g) {
+  QWidget* tavolo = g.form().table();
+  const QPoint p = g.Text4().widget()->geometry().center();
   for (QWidget* w = tavolo->childAt(p); w && w != tavolo; w = w->parentWidget()) {
-    if (w == g.Text2->widget()) return kRegole;
-    if (w == g.Text4->widget()) return kInfo;
+    if (w == g.Text2().widget()) return kRegole;
+    if (w == g.Text4().widget()) return kInfo;
   }
   return kNessuno;
 }
 
-QWidget* area(tk::TextBox& b) { return qobject_cast<QTextEdit*>(b.widget())->viewport(); }
+QWidget* area(const tk::TextBox& b) { return qobject_cast<QTextEdit*>(b.widget())->viewport(); }
 
 // A point of the bare table, in the table widget's pixels.
-QPoint tavolo_nudo(frmGioco& g) {
-  const QPoint p(static_cast<int>(700 * g.form.pixelPerUnitaX()),
-                 static_cast<int>(560 * g.form.pixelPerUnitaY()));
-  EXPECT_EQ(g.form.table()->childAt(p), nullptr);
+QPoint tavolo_nudo(const Sonda& g) {
+  const QPoint p(static_cast<int>(700 * g.form().pixelPerUnitaX()),
+                 static_cast<int>(560 * g.form().pixelPerUnitaY()));
+  EXPECT_EQ(g.form().table()->childAt(p), nullptr);
   return p;
 }
 
-void esegui(frmGioco& g, const std::string& evento) {
+void esegui(const Sonda& g, const std::string& evento) {
   const QPoint nudo = tavolo_nudo(g);
-  if (evento == "Game rules") g.menu_rules->scegli();
-  if (evento == "Info") g.menu_about->scegli();
-  if (evento == "Help") g.Help->scegli();
+  if (evento == "Game rules") g.menu_rules().scegli();
+  if (evento == "Info") g.menu_about().scegli();
+  if (evento == "Help") g.Help().scegli();
   if (evento == "click on the rules panel")
-    QTest::mouseClick(area(*g.Text2), Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::mouseClick(area(g.Text2()), Qt::LeftButton, {}, QPoint(5, 5));
   if (evento == "click on the about panel")
-    QTest::mouseClick(area(*g.Text4), Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::mouseClick(area(g.Text4()), Qt::LeftButton, {}, QPoint(5, 5));
   if (evento == "left press on the table")
-    QTest::mousePress(g.form.table(), Qt::LeftButton, {}, nudo);
+    QTest::mousePress(g.form().table(), Qt::LeftButton, {}, nudo);
   if (evento == "right press on the table")
-    QTest::mousePress(g.form.table(), Qt::RightButton, {}, nudo);
+    QTest::mousePress(g.form().table(), Qt::RightButton, {}, nudo);
   if (evento == "middle press on the table")
-    QTest::mousePress(g.form.table(), Qt::MiddleButton, {}, nudo);
+    QTest::mousePress(g.form().table(), Qt::MiddleButton, {}, nudo);
 }
 
 TEST(Panels, StateTable) {
@@ -84,19 +84,19 @@ TEST(Panels, StateTable) {
   };
   Tavolo t;
   t.carica();
-  frmGioco& g = *t.g;
+  Sonda& g = t.sonda;
   for (const Caso& c : casi) {
     SCOPED_TRACE(std::string(c.evento) + " from rules " + (c.regole ? "shown" : "hidden") +
                  ", about " + (c.info ? "shown" : "hidden"));
-    g.Text2->setVisible(c.regole);
-    g.Text4->setVisible(c.info);
-    if (c.sopra_prima == kRegole) g.Text2->zOrder(0);
-    if (c.sopra_prima == kInfo) g.Text4->zOrder(0);
+    g.prepara(g.Text2()).setVisible(c.regole);
+    g.prepara(g.Text4()).setVisible(c.info);
+    if (c.sopra_prima == kRegole) g.prepara(g.Text2()).zOrder(0);
+    if (c.sopra_prima == kInfo) g.prepara(g.Text4()).zOrder(0);
     ASSERT_EQ(sopra(g), c.sopra_prima);
 
     esegui(g, c.evento);
-    EXPECT_EQ(g.Text2->visible(), c.regole_dopo);
-    EXPECT_EQ(g.Text4->visible(), c.info_dopo);
+    EXPECT_EQ(g.Text2().visible(), c.regole_dopo);
+    EXPECT_EQ(g.Text4().visible(), c.info_dopo);
     EXPECT_EQ(sopra(g), c.sopra_dopo);
   }
 }
@@ -104,28 +104,28 @@ TEST(Panels, StateTable) {
 TEST(Panels, GameRulesBringsTheRulesToTheFrontAlsoWhenHidingThem) {
   Tavolo t;
   t.carica();
-  frmGioco& g = *t.g;
-  g.Text2->setVisible(true);
-  g.Text4->setVisible(true);
-  g.Text4->zOrder(0);
-  g.menu_rules->scegli();
-  ASSERT_FALSE(g.Text2->visible());
-  g.Text2->setVisible(true);
+  Sonda& g = t.sonda;
+  g.prepara(g.Text2()).setVisible(true);
+  g.prepara(g.Text4()).setVisible(true);
+  g.prepara(g.Text4()).zOrder(0);
+  g.menu_rules().scegli();
+  ASSERT_FALSE(g.Text2().visible());
+  g.prepara(g.Text2()).setVisible(true);
   EXPECT_EQ(sopra(g), kRegole);
 }
 
 TEST(Panels, InfoShowsTheAboutPanelOverACard) {
   Tavolo t;
   t.carica();
-  frmGioco& g = *t.g;
-  tk::Picture& c = g.carta[7];
-  c.move(g.Text4->left() + 5, g.Text4->top() + 5);
+  Sonda& g = t.sonda;
+  tk::Picture& c = g.prepara(g.carta(7));
+  c.move(g.Text4().left() + 5, g.Text4().top() + 5);
   c.zOrder(0);
-  g.menu_about->scegli();
+  g.menu_about().scegli();
   const QPoint p = c.widget()->geometry().topLeft() + QPoint(3, 3);
-  QWidget* w = g.form.table()->childAt(p);
-  while (w && w->parentWidget() != g.form.table()) w = w->parentWidget();
-  EXPECT_EQ(w, g.Text4->widget());
+  QWidget* w = g.form().table()->childAt(p);
+  while (w && w->parentWidget() != g.form().table()) w = w->parentWidget();
+  EXPECT_EQ(w, g.Text4().widget());
 }
 
 // In the running game, at the dealer draw: each panel shows whole inside the
@@ -134,24 +134,25 @@ TEST(Panels, PanelsOnScreen) {
   Tavolo t;
   t.carica();
   t.gioca_finche([&] { return t.s().fase == kFaseScelta && !t.rt.timer_in_corso(); });
-  frmGioco& g = *t.g;
-  auto in_vista = [&](tk::TextBox& b, const std::string& testo) {
+  Sonda& g = t.sonda;
+  auto in_vista = [&](const tk::TextBox& b, const std::string& testo) {
     QWidget* w = b.widget();
     EXPECT_TRUE(w->isVisible());
-    EXPECT_TRUE(g.form.table()->rect().contains(w->geometry()));
-    QWidget* davanti = g.form.table()->childAt(w->geometry().center());
-    while (davanti && davanti->parentWidget() != g.form.table()) davanti = davanti->parentWidget();
+    EXPECT_TRUE(g.form().table()->rect().contains(w->geometry()));
+    QWidget* davanti = g.form().table()->childAt(w->geometry().center());
+    while (davanti && davanti->parentWidget() != g.form().table())
+      davanti = davanti->parentWidget();
     EXPECT_EQ(davanti, w);
     EXPECT_EQ(b.text(), testo);
     EXPECT_FALSE(testo.empty());
   };
-  g.menu_about->scegli();
-  in_vista(*g.Text4, testo_informazioni());
-  EXPECT_FALSE(g.Text2->visible());
+  g.menu_about().scegli();
+  in_vista(g.Text4(), testo_informazioni());
+  EXPECT_FALSE(g.Text2().visible());
   t.foto("panel_about");
-  g.menu_rules->scegli();
-  in_vista(*g.Text2, testo_regole());
-  EXPECT_TRUE(g.Text4->visible());
+  g.menu_rules().scegli();
+  in_vista(g.Text2(), testo_regole());
+  EXPECT_TRUE(g.Text4().visible());
   EXPECT_EQ(sopra(g), kRegole) << "the rules over the about panel";
   t.foto("panel_rules_over_about");
 }
@@ -194,7 +195,7 @@ TEST(Help, AModalBoxWithItsTitleAndThreeEmptyLines) {
       box->grab().save(QString::fromStdString((prova::cartella_foto() / "help.png").string()));
     }
   };
-  t.g->Help->scegli();
+  t.sonda.Help().scegli();
   EXPECT_EQ(titolo, "HELP BORLANDA");
   ASSERT_EQ(t.rt.messaggi().size(), 1u);
   EXPECT_EQ(t.rt.messaggi()[0], kAiuto);
@@ -209,21 +210,21 @@ TEST(Help, AModalBoxWithItsTitleAndThreeEmptyLines) {
 TEST(Clock, ShowsTheTimeEverySecond) {
   Tavolo t;
   t.carica();
-  frmGioco& g = *t.g;
-  EXPECT_TRUE(g.Timer3->enabled());
-  EXPECT_EQ(g.Timer3->interval(), 1000);
-  g.txtOrologio->setText("");
+  Sonda& g = t.sonda;
+  EXPECT_TRUE(g.Timer3().enabled());
+  EXPECT_EQ(g.Timer3().interval(), 1000);
+  g.prepara(g.txtOrologio()).setText("");
   g.ritardo(0.5);  // 762 ms at Middle
-  EXPECT_EQ(g.txtOrologio->text(), "") << "nothing before the first second";
+  EXPECT_EQ(g.txtOrologio().text(), "") << "nothing before the first second";
   g.ritardo(0.5);
   const QLocale sistema = QLocale::system();
   const QTime letta =
-      sistema.toTime(QString::fromStdString(g.txtOrologio->text()), formato_orologio(sistema));
-  ASSERT_TRUE(letta.isValid()) << g.txtOrologio->text();
+      sistema.toTime(QString::fromStdString(g.txtOrologio().text()), formato_orologio(sistema));
+  ASSERT_TRUE(letta.isValid()) << g.txtOrologio().text();
   EXPECT_LE(std::abs(letta.secsTo(QTime::currentTime())), 2);
-  g.txtOrologio->setText("");
+  g.prepara(g.txtOrologio()).setText("");
   g.ritardo(0.7);
-  EXPECT_NE(g.txtOrologio->text(), "") << "and again a second later";
+  EXPECT_NE(g.txtOrologio().text(), "") << "and again a second later";
 }
 
 TEST(Clock, LongTimeFormatWithoutTheTimeZone) {
@@ -257,13 +258,13 @@ TEST(Clock, LongTimeFormatWithoutTheTimeZone) {
 TEST(RulesPanel, AGatheredTrickWaitsWhileThePanelIsShown) {
   Tavolo t;
   t.carica();
-  frmGioco& g = *t.g;
+  Sonda& g = t.sonda;
   GameState& s = t.s();
   auto nella_raccolta = [&] { return s.carte_giocate == 4 && s.numero_presa == 2; };
   auto carte_al_posto = [&] {
     for (int p = 1; p <= 4; ++p) {
       const QPointF posto = posto_presa(s, static_cast<uint8_t>(p));
-      const tk::Picture& c = g.carta[s.copia_tavola[p]];
+      const tk::Picture& c = g.carta(s.copia_tavola[p]);
       EXPECT_NEAR(c.left(), posto.x(), 1e-6) << "seat " << p;
       EXPECT_NEAR(c.top(), posto.y(), 1e-6) << "seat " << p;
     }
@@ -276,33 +277,33 @@ TEST(RulesPanel, AGatheredTrickWaitsWhileThePanelIsShown) {
                    if (aperto_a < 0) {
                      // The first pause of the gathering: open the rules.
                      EXPECT_TRUE(t.rt.timer_in_corso());
-                     g.menu_rules->scegli();
+                     g.menu_rules().scegli();
                      aperto_a = t.rt.adesso_ms();
                      return true;
                    }
-                   if (t.rt.timer_in_corso() || !g.Text2->visible()) return t.utente_automatico();
+                   if (t.rt.timer_in_corso() || !g.Text2().visible()) return t.utente_automatico();
                    ++attese;
                    carte_al_posto();
                    EXPECT_GT(t.rt.adesso_ms(), aperto_a) << "after the first pause";
                    // The panel lies over the trick.
-                   const tk::Picture& tre = g.carta[s.copia_tavola[3]];
+                   const tk::Picture& tre = g.carta(s.copia_tavola[3]);
                    QWidget* w =
-                       g.form.table()->childAt(tre.widget()->geometry().topLeft() + QPoint(3, 3));
-                   while (w && w->parentWidget() != g.form.table()) w = w->parentWidget();
-                   EXPECT_EQ(w, g.Text2->widget());
+                       g.form().table()->childAt(tre.widget()->geometry().topLeft() + QPoint(3, 3));
+                   while (w && w->parentWidget() != g.form().table()) w = w->parentWidget();
+                   EXPECT_EQ(w, g.Text2().widget());
                    if (attese == 1) {
-                     g.Help->scegli();  // other events do not end the wait
+                     g.Help().scegli();  // other events do not end the wait
                    } else {
                      t.foto("rules_panel_holds_the_trick");
-                     QTest::mouseClick(area(*g.Text2), Qt::LeftButton, {}, QPoint(5, 5));
+                     QTest::mouseClick(area(g.Text2()), Qt::LeftButton, {}, QPoint(5, 5));
                    }
                    return true;
                  });
   EXPECT_EQ(attese, 2);
-  EXPECT_FALSE(g.Text2->visible());
+  EXPECT_FALSE(g.Text2().visible());
   for (int p = 1; p <= 4; ++p) {
-    EXPECT_EQ(g.carta[s.copia_tavola[p]].left(), kParcheggioPresa);
-    EXPECT_EQ(g.carta[s.copia_tavola[p]].top(), kParcheggioPresa);
+    EXPECT_EQ(g.carta(s.copia_tavola[p]).left(), kParcheggioPresa);
+    EXPECT_EQ(g.carta(s.copia_tavola[p]).top(), kParcheggioPresa);
   }
 }
 

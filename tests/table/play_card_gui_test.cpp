@@ -33,9 +33,9 @@ class PlayCard : public prova::TavoloMisurato {
       if (s.carte_giocatore[p][i] == c)
         s.carte_giocatore[p][i] = static_cast<uint8_t>(c + kGiocata);
     if (p == 1) {
-      t.g->carta[c].move(100, y_mano());
+      t.sonda.prepara(t.sonda.carta(c)).move(100, y_mano());
     } else {
-      t.g->carta[c].move(kParcheggioPresa, kParcheggioPresa);
+      t.sonda.prepara(t.sonda.carta(c)).move(kParcheggioPresa, kParcheggioPresa);
     }
     s.carte_in_tavola[p] = c;
   }
@@ -73,17 +73,17 @@ TEST_F(PlayCard, FromTheStartSpotOfEachSeatIntoItsTrickSlot) {
     gioca(c.seat, c.carta, c.seat == 1 ? 4 : 1, kStriscio);
     std::optional<QPointF> vista;
     t.rt.utente = [&] {
-      if (!vista) vista = QPointF(t.g->carta[c.carta].left(), t.g->carta[c.carta].top());
+      if (!vista) vista = QPointF(t.sonda.carta(c.carta).left(), t.sonda.carta(c.carta).top());
       return false;
     };
     const int64_t prima = t.rt.adesso_ms();
-    t.g->muovo_carta_da_giocare();
+    t.sonda.muovo_carta_da_giocare();
     t.rt.utente = nullptr;
     ASSERT_TRUE(vista);
     EXPECT_NEAR(vista->x(), c.partenza.x(), 1e-3);
     EXPECT_NEAR(vista->y(), c.partenza.y(), 1e-3);
-    EXPECT_NEAR(t.g->carta[c.carta].left(), posto(c.seat).x(), 1e-3);
-    EXPECT_NEAR(t.g->carta[c.carta].top(), posto(c.seat).y(), 1e-3);
+    EXPECT_NEAR(t.sonda.carta(c.carta).left(), posto(c.seat).x(), 1e-3);
+    EXPECT_NEAR(t.sonda.carta(c.carta).top(), posto(c.seat).y(), 1e-3);
     // The creep and its unit, then half a unit.
     EXPECT_EQ(t.rt.adesso_ms() - prima, 34 * 16 + 1525 + 762);
   }
@@ -91,28 +91,28 @@ TEST_F(PlayCard, FromTheStartSpotOfEachSeatIntoItsTrickSlot) {
 
 TEST_F(PlayCard, AComputerCardWithoutSignalGoesStraightThroughAndItsHandIsRepainted) {
   // Something else on the top row's place, and a card where the slot is.
-  t.g->form.boxFilled(cx - 2.8 * w, 25, cx + 2.7 * w, h + 26, kBianco);
-  t.g->carta[40].move(posto(3).x() + w / 2, posto(3).y());
-  t.g->carta[40].zOrder(0);
+  t.sonda.prepara(t.sonda.form()).boxFilled(cx - 2.8 * w, 25, cx + 2.7 * w, h + 26, kBianco);
+  t.sonda.prepara(t.sonda.carta(40)).move(posto(3).x() + w / 2, posto(3).y());
+  t.sonda.prepara(t.sonda.carta(40)).zOrder(0);
   gioca(3, 25, 2, kNessuno);
-  t.g->carta[25].zOrder(0);
+  t.sonda.prepara(t.sonda.carta(25)).zOrder(0);
   bool eventi = false;
   t.rt.utente = [&] {
     eventi = true;
     return false;
   };
   const int64_t prima = t.rt.adesso_ms();
-  t.g->muovo_carta_da_giocare();
+  t.sonda.muovo_carta_da_giocare();
   t.rt.utente = nullptr;
   EXPECT_FALSE(eventi);
   EXPECT_EQ(t.rt.adesso_ms(), prima) << "no pause without a signal";
-  EXPECT_NEAR(t.g->carta[25].left(), posto(3).x(), 1e-3);
-  EXPECT_NEAR(t.g->carta[25].top(), posto(3).y(), 1e-3);
+  EXPECT_NEAR(t.sonda.carta(25).left(), posto(3).x(), 1e-3);
+  EXPECT_NEAR(t.sonda.carta(25).top(), posto(3).y(), 1e-3);
   // Sent to the back: the other card covers it where they overlap.
-  const tk::Form& f = t.g->form;
+  const tk::Form& f = t.sonda.form();
   const QPoint dove(static_cast<int>((posto(3).x() + 0.75 * w) * f.pixelPerUnitaX()),
                     static_cast<int>((posto(3).y() + h / 2) * f.pixelPerUnitaY()));
-  EXPECT_EQ(f.table()->childAt(dove), t.g->carta[40].widget());
+  EXPECT_EQ(f.table()->childAt(dove), t.sonda.carta(40).widget());
   // Slot 5 of seat 3 is played: the row is painted again, with no gap there.
   EXPECT_NE(prova::colore_a(t, cx - 2.8 * w + 2.25 * w, 25 + h / 2), tk::bgr(kBianco));
   EXPECT_TRUE(prova::verde_tavolo(prova::colore_a(t, cx, h + 25.5)));
@@ -123,8 +123,8 @@ TEST_F(PlayCard, AComputerCardWithoutSignalGoesStraightThroughAndItsHandIsRepain
 TEST_F(PlayCard, AComputerSeatsCardSoundsTheCardEffectAndTheUsersNone) {
   using Tratto = media::WavePlayer::Tratto;
   const Tratto kCarta{0, 160};
-  ASSERT_TRUE(t.g->menu_card_rustle[1].checked());
-  const auto& suoni = t.g->MMCw.richieste();
+  ASSERT_TRUE(t.sonda.menu_card_rustle()[1].checked());
+  const auto& suoni = t.sonda.MMCw().richieste();
   struct Caso {
     uint8_t seat, carta;
   };
@@ -132,7 +132,7 @@ TEST_F(PlayCard, AComputerSeatsCardSoundsTheCardEffectAndTheUsersNone) {
     SCOPED_TRACE(testing::Message() << "seat " << int(seat));
     gioca(seat, carta, 2, kNessuno);
     const size_t prima = suoni.size();
-    t.g->muovo_carta_da_giocare();
+    t.sonda.muovo_carta_da_giocare();
     const std::vector<Tratto> sentiti(suoni.begin() + prima, suoni.end());
     EXPECT_EQ(sentiti, seat == 1 ? std::vector<Tratto>{} : std::vector<Tratto>{kCarta});
   }
@@ -154,24 +154,24 @@ TEST_F(PlayCard, TheUserIsAskedForASignalOnlyWhenLeadingTricksOneToNine) {
     SCOPED_TRACE(c.cosa);
     s.numero_presa = c.presa;
     s.stato_lista = kListaScelta;
-    t.g->List1->setLeft(2500);
+    t.sonda.prepara(t.sonda.List1()).setLeft(2500);
     gioca(1, 7, c.primo, kNessuno);
     bool chiesto = false;
     t.rt.utente = [&] {
       if (s.stato_lista != kListaAttesa) return false;
       chiesto = true;
-      EXPECT_DOUBLE_EQ(t.g->List1->left(), 2600);
-      EXPECT_NEAR(t.g->carta[7].top(), y_mano() - h - 3, 1e-3) << "lifted while it waits";
-      t.clic(t.g->carta[7]);
+      EXPECT_DOUBLE_EQ(t.sonda.List1().left(), 2600);
+      EXPECT_NEAR(t.sonda.carta(7).top(), y_mano() - h - 3, 1e-3) << "lifted while it waits";
+      t.clic(t.sonda.carta(7));
       return true;
     };
-    t.g->muovo_carta_da_giocare();
+    t.sonda.muovo_carta_da_giocare();
     t.rt.utente = nullptr;
     EXPECT_EQ(chiesto, c.chiesto);
     EXPECT_EQ(s.stato_lista, c.chiesto ? kListaNessuno : kListaScelta);
-    EXPECT_DOUBLE_EQ(t.g->List1->left(), c.chiesto ? 2800 : 2500);
-    EXPECT_NEAR(t.g->carta[7].left(), posto(1).x(), 1e-3);
-    EXPECT_NEAR(t.g->carta[7].top(), posto(1).y(), 1e-3);
+    EXPECT_DOUBLE_EQ(t.sonda.List1().left(), c.chiesto ? 2800 : 2500);
+    EXPECT_NEAR(t.sonda.carta(7).left(), posto(1).x(), 1e-3);
+    EXPECT_NEAR(t.sonda.carta(7).top(), posto(1).y(), 1e-3);
   }
 }
 
@@ -179,9 +179,9 @@ TEST_F(PlayCard, ADeclinedSignalStillPausesHalfAUnit) {
   s.chiamata_tutti = 2;
   gioca(4, 33, 3, kVolo);  // a follower's Volo when not all may declare
   const int64_t prima = t.rt.adesso_ms();
-  t.g->muovo_carta_da_giocare();
+  t.sonda.muovo_carta_da_giocare();
   EXPECT_EQ(t.rt.adesso_ms() - prima, 762);
-  EXPECT_NEAR(t.g->carta[33].left(), 400 - s.larg_carta - 3, 1e-3);
+  EXPECT_NEAR(t.sonda.carta(33).left(), 400 - s.larg_carta - 3, 1e-3);
 }
 
 }  // namespace

@@ -37,9 +37,9 @@ TEST_F(PlayerNames, ThePlayerToMoveIsWhiteTheOthersGreen) {
   for (uint8_t giocatore : {1, 2, 3, 4, 0, 7}) {
     SCOPED_TRACE(testing::Message() << "player to move " << int(giocatore));
     s.giocatore = giocatore;
-    t.g->form.cls();
-    t.g->Posiziona_Players();
-    const auto& stampe = t.g->form.stampe();
+    t.sonda.prepara(t.sonda.form()).cls();
+    t.sonda.Posiziona_Players();
+    const auto& stampe = t.sonda.form().stampe();
     const auto attese_ = attese();
     ASSERT_EQ(stampe.size(), attese_.size());
     for (size_t i = 0; i < stampe.size(); ++i) {
@@ -50,32 +50,32 @@ TEST_F(PlayerNames, ThePlayerToMoveIsWhiteTheOthersGreen) {
       EXPECT_EQ(stampe[i].punti, 10);
       EXPECT_EQ(stampe[i].colore, attese_[i].seat == giocatore ? kBianco : kVerdeNome);
     }
-    EXPECT_EQ(t.g->form.fontSize(), 10);
-    EXPECT_EQ(t.g->form.foreColor(), giocatore == 4 ? kBianco : kVerdeNome);
+    EXPECT_EQ(t.sonda.form().fontSize(), 10);
+    EXPECT_EQ(t.sonda.form().foreColor(), giocatore == 4 ? kBianco : kVerdeNome);
   }
 }
 
 TEST_F(PlayerNames, EmptyNamesPrintNothingAndAReprintChangesNothing) {
   s.nomi_giocatori = {"", "", "Alessio", "Pia", ""};
   s.giocatore = 2;
-  t.g->form.cls();
-  t.g->Posiziona_Players();
+  t.sonda.prepara(t.sonda.form()).cls();
+  t.sonda.Posiziona_Players();
   std::vector<std::string> testi;
-  for (const auto& st : t.g->form.stampe()) testi.push_back(st.testo);
+  for (const auto& st : t.sonda.form().stampe()) testi.push_back(st.testo);
   EXPECT_EQ(testi, (std::vector<std::string>{"Pia", "A", "l", "e", "s", "s", "i", "o"}));
-  EXPECT_NEAR(t.g->form.stampe()[1].y, 300 - 35, 1e-3);
-  EXPECT_NEAR(t.g->form.stampe().back().y, 300 - 35 + 6 * 15, 1e-3);
+  EXPECT_NEAR(t.sonda.form().stampe()[1].y, 300 - 35, 1e-3);
+  EXPECT_NEAR(t.sonda.form().stampe().back().y, 300 - 35 + 6 * 15, 1e-3);
 
-  const QImage prima = t.g->form.superficie().copy();
-  t.g->Posiziona_Players();
-  EXPECT_EQ(t.g->form.superficie(), prima);
+  const QImage prima = t.sonda.form().superficie().copy();
+  t.sonda.Posiziona_Players();
+  EXPECT_EQ(t.sonda.form().superficie(), prima);
   // The player to move changes: his name turns white, the previous one green.
   s.giocatore = 3;
-  t.g->Posiziona_Players();
-  EXPECT_NE(t.g->form.superficie(), prima);
+  t.sonda.Posiziona_Players();
+  EXPECT_NE(t.sonda.form().superficie(), prima);
   s.giocatore = 2;
-  t.g->Posiziona_Players();
-  EXPECT_EQ(t.g->form.superficie(), prima);
+  t.sonda.Posiziona_Players();
+  EXPECT_EQ(t.sonda.form().superficie(), prima);
 }
 
 }  // namespace

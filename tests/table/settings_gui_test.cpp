@@ -52,13 +52,13 @@ TEST(SettingsFile, WrittenByteForByte) {
   const auto m = un_mazzo();
   for (int i = 1; i <= 40; ++i) s.mazzo[i] = static_cast<int16_t>(m[static_cast<size_t>(i - 1)]);
   s.cartaro = 4;
-  t.g->Set_Write();
+  t.sonda.Set_Write();
   EXPECT_EQ(t.leggi_impostazioni(), file_di(3, {"Anna", "B o", "Çé", "D"}, 0, 0, 2, 1, m, 4));
 
   // While SEQUENTIAL MODE is marked the mode is saved as 101, whatever song plays.
   s.modo_musica = 3;
-  t.g->all[0].setChecked(true);
-  t.g->Set_Write();
+  t.sonda.prepara(t.sonda.all()[0]).setChecked(true);
+  t.sonda.Set_Write();
   EXPECT_EQ(t.leggi_impostazioni(), file_di(3, {"Anna", "B o", "Çé", "D"}, 0, 101, 2, 1, m, 4));
 }
 
@@ -67,7 +67,7 @@ TEST(SettingsFile, ReadsBackWhatItWrote) {
   Impostazioni imp;
   imp.file_impostazioni = file_di(1, {"Zoe", " a b ", "Ugo", "Eva"}, 1, 101, 1, 0, m, 3);
   Tavolo t(imp);
-  t.g->Set_Read();
+  t.sonda.Set_Read();
   const GameState& s = t.s();
   EXPECT_EQ(s.livello_velocita, 1);
   EXPECT_EQ(s.nomi_giocatori[1], "Zoe");
@@ -82,7 +82,7 @@ TEST(SettingsFile, ReadsBackWhatItWrote) {
 
   // Written again unchanged, the file is the same to the byte.
   const std::string prima = t.leggi_impostazioni();
-  t.g->Set_Write();
+  t.sonda.Set_Write();
   EXPECT_EQ(t.leggi_impostazioni(), prima);
 }
 
@@ -136,7 +136,7 @@ TEST(SettingsFile, DamagedFilesKeepWhatIsReadable) {
     Impostazioni imp;
     imp.file_impostazioni = d.file;
     Tavolo t(imp);
-    t.g->Set_Read();
+    t.sonda.Set_Read();
     const GameState& s = t.s();
     EXPECT_EQ(s.livello_velocita, d.velocita);
     EXPECT_EQ(s.opzione_fruscio, d.fruscio);
@@ -159,7 +159,7 @@ TEST(SettingsFile, LongNameFromAnEditedFileIsCut) {
   imp.file_impostazioni =
       " 2 \r\nAlessandra\r\nÀÉÎÕÜÇÑŸ\r\n😀😀😀😀\r\nD\r\n 1 \r\n 0 \r\n 1 \r\n 0 \r\n";
   Tavolo t(imp);
-  t.g->Set_Read();
+  t.sonda.Set_Read();
   EXPECT_EQ(t.s().nomi_giocatori[1], "Alessan");
   EXPECT_EQ(t.s().nomi_giocatori[2], "ÀÉÎÕÜÇÑ");
   // What the name box can hold, never half a character.
@@ -170,13 +170,14 @@ TEST(SettingsFile, StartUpWithoutAFileUsesTheDefaults) {
   Tavolo t;
   t.carica();
   EXPECT_EQ(t.s().fattore_velocita, 20);
-  EXPECT_TRUE(t.g->velocità_gioco[2].checked());
-  EXPECT_TRUE(t.g->menu_call_yes[1].checked());
-  EXPECT_TRUE(t.g->menu_punti[0].checked());
-  EXPECT_TRUE(t.g->menu_card_rustle[1].checked());
-  EXPECT_TRUE(t.g->nomusic[0].checked());
-  for (tk::MenuItem* m : {&t.g->velocità_gioco[1], &t.g->velocità_gioco[3], &t.g->menu_call_yes[2],
-                          &t.g->menu_punti[1], &t.g->menu_card_rustle[0], &t.g->all[0]})
+  EXPECT_TRUE(t.sonda.velocità_gioco()[2].checked());
+  EXPECT_TRUE(t.sonda.menu_call_yes()[1].checked());
+  EXPECT_TRUE(t.sonda.menu_punti()[0].checked());
+  EXPECT_TRUE(t.sonda.menu_card_rustle()[1].checked());
+  EXPECT_TRUE(t.sonda.nomusic()[0].checked());
+  for (const tk::MenuItem* m :
+       {&t.sonda.velocità_gioco()[1], &t.sonda.velocità_gioco()[3], &t.sonda.menu_call_yes()[2],
+        &t.sonda.menu_punti()[1], &t.sonda.menu_card_rustle()[0], &t.sonda.all()[0]})
     EXPECT_FALSE(m->checked()) << m->caption();
 }
 
@@ -184,8 +185,8 @@ TEST(SettingsFile, AnUnwritableFolderIsReportedOnceAndTheGameGoesOn) {
   Impostazioni imp;
   imp.cartella = std::filesystem::path("/nonexistent-borlanda-folder") / "inner";
   Tavolo t(imp);
-  t.g->Set_Write();
-  t.g->Set_Write();
+  t.sonda.Set_Write();
+  t.sonda.Set_Write();
   ASSERT_EQ(t.rt.messaggi().size(), 1u);
   EXPECT_NE(t.rt.messaggi()[0].find("config.qvs"), std::string::npos);
 }
@@ -227,7 +228,7 @@ bool letto_il_file(Tavolo& t) {
     EXPECT_EQ(s.nomi_giocatori[4], "Left");
     EXPECT_FALSE(s.mazzo_salvato);
     EXPECT_EQ(s.cartaro, 0);
-    EXPECT_TRUE(t.g->velocità_gioco[2].checked());
+    EXPECT_TRUE(t.sonda.velocità_gioco()[2].checked());
     return false;
   }
   EXPECT_EQ(s.livello_velocita, 3);
@@ -304,14 +305,14 @@ TEST(SettingsFile, WhatIsNotARegularFileReadsAsNoFile) {
     imp.cartella = cartella;
     Tavolo t(imp);
     t.carica();
-    EXPECT_TRUE(t.g->form.window()->isVisible());
+    EXPECT_TRUE(t.sonda.form().window()->isVisible());
     EXPECT_EQ(letto_il_file(t), c.letto);
     if (c.salvataggio == NonProvato) continue;
 
     // A save replaces a regular file, through a link; anything else stays
     // as it is, and the game says once that it could not save.
-    t.g->Set_Write();
-    t.g->Set_Write();
+    t.sonda.Set_Write();
+    t.sonda.Set_Write();
     EXPECT_EQ(nomi_in(cartella), prima) << "a file left beside it";
     EXPECT_EQ(fs::symlink_status(file).type(), tipo);
     if (c.salvataggio == Sostituisce) {
@@ -356,11 +357,11 @@ TEST(SettingsFile, APipeInPlaceOfTheFileNeitherBlocksNorIsRead) {
   alarm(0);
   sigaction(SIGALRM, &prima, nullptr);
   close(lettore);
-  EXPECT_TRUE(t.g->form.window()->isVisible());
+  EXPECT_TRUE(t.sonda.form().window()->isVisible());
   EXPECT_FALSE(letto_il_file(t));
 
-  t.g->Set_Write();
-  t.g->Set_Write();
+  t.sonda.Set_Write();
+  t.sonda.Set_Write();
   EXPECT_EQ(t.rt.messaggi().size(), 1u);
   EXPECT_TRUE(fs::is_fifo(file));
   EXPECT_EQ(nomi_in(cartella), std::vector<std::string>{"config.qvs"});
@@ -378,10 +379,10 @@ TEST(SettingsFileDeathTest, SavesKilledAtTheRenameLeaveOneWholeLeftover) {
           Impostazioni imp;
           imp.cartella = cartella;
           Tavolo t(imp);
-          t.g->Set_Read();
+          t.sonda.Set_Read();
           t.s().cartaro = static_cast<uint8_t>(cartaro);
-          t.g->prima_di_rinominare = [] { kill(getpid(), SIGKILL); };
-          t.g->Set_Write();
+          t.sonda.prima_di_rinominare([] { kill(getpid(), SIGKILL); });
+          t.sonda.Set_Write();
           std::abort();
         },
         ::testing::KilledBySignal(SIGKILL), "");
@@ -395,9 +396,9 @@ TEST(SettingsFileDeathTest, SavesKilledAtTheRenameLeaveOneWholeLeftover) {
   Impostazioni imp;
   imp.cartella = cartella;
   Tavolo t(imp);
-  t.g->Set_Read();
+  t.sonda.Set_Read();
   t.s().cartaro = 0;
-  t.g->Set_Write();
+  t.sonda.Set_Write();
   EXPECT_EQ(leggi(file), file_buono(0));
   EXPECT_EQ(nomi_in(cartella), std::vector<std::string>{"config.qvs"});
   EXPECT_TRUE(t.rt.messaggi().empty());
@@ -416,12 +417,12 @@ TEST(SettingsFile, ASaveThatFindsAnotherGameSavingGivesUpAtOnceAndSaysSoOnce) {
   const std::string suo = file_buono();
   ASSERT_EQ(write(altro, suo.data(), suo.size()), static_cast<ssize_t>(suo.size()));
   ASSERT_EQ(flock(altro, LOCK_EX), 0);
-  t.g->Set_Read();
+  t.sonda.Set_Read();
   {
     // The player goes through the options while the other save holds on.
     const prova::Sentinella s("the saves waited for the other game's lock\n",
                               kSecondiPrimaDiDirloBloccato);
-    for (int i = 0; i < 40; ++i) t.g->Set_Write();
+    for (int i = 0; i < 40; ++i) t.sonda.Set_Write();
   }
   ASSERT_EQ(t.rt.messaggi().size(), 1u);
   EXPECT_NE(t.rt.messaggi()[0].find("another game is saving"), std::string::npos);
@@ -431,7 +432,7 @@ TEST(SettingsFile, ASaveThatFindsAnotherGameSavingGivesUpAtOnceAndSaysSoOnce) {
   ASSERT_EQ(rename(temporaneo.c_str(), file.c_str()), 0);
   close(altro);
   EXPECT_EQ(leggi(file), suo);
-  t.g->Set_Write();
+  t.sonda.Set_Write();
   EXPECT_EQ(t.leggi_impostazioni(), kFilePredefinito) << "the next save lands";
   EXPECT_EQ(nomi_in(t.cartella), std::vector<std::string>{"config.qvs"});
   EXPECT_EQ(t.rt.messaggi().size(), 1u);
@@ -466,9 +467,9 @@ TEST(SettingsFile, WhatStandsInPlaceOfTheTemporaryFileIsNamed) {
     Impostazioni imp;
     imp.cartella = cartella;
     Tavolo t(imp);
-    t.g->Set_Read();
-    t.g->Set_Write();
-    t.g->Set_Write();
+    t.sonda.Set_Read();
+    t.sonda.Set_Write();
+    t.sonda.Set_Write();
     ASSERT_EQ(t.rt.messaggi().size(), 1u);
     EXPECT_NE(t.rt.messaggi()[0].find("config.qvs.tmp"), std::string::npos) << t.rt.messaggi()[0];
     EXPECT_EQ(leggi(file), file_buono());

@@ -21,16 +21,12 @@ class Signals : public prova::TavoloMisurato {
  protected:
   void SetUp() override {
     TavoloMisurato::SetUp();
-    prova::conta_scatti(
-        *t.g->EOcarta,
-        [this] {
-          intervallo_eo = t.g->EOcarta->interval();
-          t.g->EOcarta_Timer();
-          massimo_x = std::max(massimo_x, t.g->carta[s.carta_giocata].left());
-        },
-        scatti_eo);
-    prova::conta_scatti(
-        *t.g->NScarta, [this] { t.g->NScarta_Timer(); }, scatti_ns);
+    prova::dopo_ogni_scatto(t.rt, t.sonda.EOcarta(), [this] {
+      ++scatti_eo;
+      intervallo_eo = t.sonda.EOcarta().interval();
+      massimo_x = std::max(massimo_x, t.sonda.carta(s.carta_giocata).left());
+    });
+    prova::conta_scatti(t, t.sonda.NScarta(), scatti_ns);
   }
   void prepara(uint8_t seat, uint8_t segnale, uint8_t carta = 12) {
     s.giocatore = seat;
@@ -40,7 +36,7 @@ class Signals : public prova::TavoloMisurato {
     s.carta_giocata = carta;
     s.segnale = {};
     s.segnale[seat] = segnale;
-    t.g->carta[carta].move(kX0, kY0);
+    t.sonda.prepara(t.sonda.carta(carta)).move(kX0, kY0);
     scatti_eo = scatti_ns = 0;
     massimo_x = kX0;
   }
@@ -48,22 +44,22 @@ class Signals : public prova::TavoloMisurato {
     inizio = t.rt.adesso_ms();
     switch (segnale) {
       case kVolo:
-        t.g->liscio();
+        t.sonda.liscio();
         break;
       case kBusso:
-        t.g->busso();
+        t.sonda.busso();
         break;
       case kStriscio:
-        t.g->striscio();
+        t.sonda.striscio();
         break;
     }
     durata = t.rt.adesso_ms() - inizio;
   }
-  tk::Picture& carta() { return t.g->carta[s.carta_giocata]; }
+  const tk::Picture& carta() { return t.sonda.carta(s.carta_giocata); }
   void fermi() {
-    EXPECT_FALSE(t.g->EOcarta->enabled());
-    EXPECT_FALSE(t.g->NScarta->enabled());
-    EXPECT_EQ(t.g->EOcarta->interval(), 1);
+    EXPECT_FALSE(t.sonda.EOcarta().enabled());
+    EXPECT_FALSE(t.sonda.NScarta().enabled());
+    EXPECT_EQ(t.sonda.EOcarta().interval(), 1);
   }
 
   int scatti_eo = 0, scatti_ns = 0, intervallo_eo = 0;
@@ -136,7 +132,7 @@ TEST_F(Signals, BussoKnocksTwiceAndComesBack) {
 // What a signal sounds like, in order: each effect asked for and each paced
 // pause as it ends, in ms.
 std::vector<std::string> suoni_e_pause(prova::Tavolo& t, const std::function<void()>& segnale) {
-  const auto& richieste = t.g->MMCw.richieste();
+  const auto& richieste = t.sonda.MMCw().richieste();
   const auto& tempi = t.s().tempi_suoni;
   std::vector<std::string> v;
   size_t visti = richieste.size();
@@ -149,14 +145,14 @@ std::vector<std::string> suoni_e_pause(prova::Tavolo& t, const std::function<voi
       v.push_back("effect " + effetto);
     }
   };
-  t.g->Timer1->on_tick([&] {
+  auto prima = t.rt.su_scatto;
+  prova::dopo_ogni_scatto(t.rt, t.sonda.Timer1(), [&] {
     nuovi();
-    v.push_back("pause " + std::to_string(t.g->Timer1->interval()));
-    t.g->Timer1_Timer();
+    v.push_back("pause " + std::to_string(t.sonda.Timer1().interval()));
   });
   segnale();
   nuovi();
-  t.g->Timer1->on_tick([&t] { t.g->Timer1_Timer(); });
+  t.rt.su_scatto = std::move(prima);
   return v;
 }
 
@@ -177,7 +173,7 @@ TEST_F(Signals, EachSignalSoundsItsOwnEffectAndItsPausesFollowThePlayRate) {
       {2, kBusso, 20, {"effect 2", "pause 381", "effect 2", "pause 1525"}},
       {1, kBusso, 30, {"effect 2", "pause 254", "effect 2", "pause 1016"}},
   };
-  ASSERT_TRUE(t.g->menu_card_rustle[1].checked());
+  ASSERT_TRUE(t.sonda.menu_card_rustle()[1].checked());
   for (const Caso& c : casi) {
     SCOPED_TRACE(testing::Message() << "seat " << int(c.seat) << ", signal " << int(c.segnale)
                                     << ", rate " << c.fattore / 10);
@@ -212,13 +208,13 @@ TEST_F(Signals, GatesDeclineSilentlyWithoutMotionOrPause) {
     s.chiamata_tutti = c.chiamata;
     s.primo_di_mano = c.primo;
     s.carte_giocate = c.carte_giocate;
-    const size_t suoni_prima = t.g->MMCw.richieste().size();
+    const size_t suoni_prima = t.sonda.MMCw().richieste().size();
     esegui(c.segnale);
     if (c.mostrato) {
       EXPECT_GT(scatti_eo + scatti_ns, 0);
       EXPECT_GE(durata, kUnitaMs);
     } else {
-      EXPECT_EQ(t.g->MMCw.richieste().size(), suoni_prima) << "silent";
+      EXPECT_EQ(t.sonda.MMCw().richieste().size(), suoni_prima) << "silent";
       EXPECT_EQ(scatti_eo + scatti_ns, 0);
       EXPECT_EQ(durata, 0);
       EXPECT_DOUBLE_EQ(carta().left(), kX0);

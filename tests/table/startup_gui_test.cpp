@@ -36,64 +36,67 @@ std::vector<std::string> voci(const QMenu* m) {
 
 TEST(WindowDesign, CaptionAndMenuBarAsDesigned) {
   Tavolo t;
-  EXPECT_EQ(t.g->form.window()->windowTitle().toStdString(), "Quorvane - Borlanda");
+  EXPECT_EQ(t.sonda.form().window()->windowTitle().toStdString(), "Quorvane - Borlanda");
   std::vector<std::string> barra;
-  for (const QAction* a : t.g->form.menuBar()->actions()) barra.push_back(a->text().toStdString());
+  for (const QAction* a : t.sonda.form().menuBar()->actions())
+    barra.push_back(a->text().toStdString());
   EXPECT_EQ(barra,
             (std::vector<std::string>{"&Game      ", "&Game rules", "&Options       ",
                                       "&Sounds         ", "&Music        ", "&Info          ",
                                       "&Help            ", "&Quit           "}));
-  EXPECT_EQ(voci(t.g->menu_game->menu()),
+  EXPECT_EQ(voci(t.sonda.menu_game().menu()),
             (std::vector<std::string>{"Repeat the last hand", "New Game", "Continue"}));
-  EXPECT_EQ(voci(t.g->menu_opzioni->menu()),
+  EXPECT_EQ(voci(t.sonda.menu_opzioni().menu()),
             (std::vector<std::string>{"&Play rate", "&Personalize Players", "&Allow all to declare",
                                       "&Score"}));
-  EXPECT_EQ(voci(t.g->game_rate->menu()), (std::vector<std::string>{"Low", "Middle", "High"}));
-  EXPECT_EQ(voci(t.g->menu_call->menu()), (std::vector<std::string>{"Yes", "No"}));
-  EXPECT_EQ(voci(t.g->menu_score->menu()), (std::vector<std::string>{"21 points", "31 points"}));
-  EXPECT_EQ(voci(t.g->menu_sounds->menu()), (std::vector<std::string>{"Card rustle"}));
-  EXPECT_EQ(voci(t.g->fruscio->menu()), (std::vector<std::string>{"No", "Yes"}));
-  EXPECT_EQ(voci(t.g->menu_music->menu()),
+  EXPECT_EQ(voci(t.sonda.game_rate().menu()), (std::vector<std::string>{"Low", "Middle", "High"}));
+  EXPECT_EQ(voci(t.sonda.menu_call().menu()), (std::vector<std::string>{"Yes", "No"}));
+  EXPECT_EQ(voci(t.sonda.menu_score().menu()),
+            (std::vector<std::string>{"21 points", "31 points"}));
+  EXPECT_EQ(voci(t.sonda.menu_sounds().menu()), (std::vector<std::string>{"Card rustle"}));
+  EXPECT_EQ(voci(t.sonda.fruscio().menu()), (std::vector<std::string>{"No", "Yes"}));
+  EXPECT_EQ(voci(t.sonda.menu_music().menu()),
             (std::vector<std::string>{"None", "SEQUENTIAL MODE", ""}));
 
   // Before any code runs nothing carries a check mark.
-  for (tk::MenuItem* m : {&t.g->velocità_gioco[1], &t.g->velocità_gioco[2], &t.g->velocità_gioco[3],
-                          &t.g->menu_call_yes[1], &t.g->menu_call_yes[2], &t.g->menu_punti[0],
-                          &t.g->menu_punti[1], &t.g->menu_card_rustle[0], &t.g->menu_card_rustle[1],
-                          &t.g->nomusic[0], &t.g->all[0], &t.g->canzoni[1], t.g->menu_replay.get()})
+  for (const tk::MenuItem* m :
+       {&t.sonda.velocità_gioco()[1], &t.sonda.velocità_gioco()[2], &t.sonda.velocità_gioco()[3],
+        &t.sonda.menu_call_yes()[1], &t.sonda.menu_call_yes()[2], &t.sonda.menu_punti()[0],
+        &t.sonda.menu_punti()[1], &t.sonda.menu_card_rustle()[0], &t.sonda.menu_card_rustle()[1],
+        &t.sonda.nomusic()[0], &t.sonda.all()[0], &t.sonda.canzoni()[1], &t.sonda.menu_replay()})
     EXPECT_FALSE(m->checked()) << m->caption();
 }
 
 TEST(WindowDesign, CardPicturesAndTemplate) {
   Tavolo t;
-  EXPECT_DOUBLE_EQ(t.g->carta[0].width(), 96);
-  EXPECT_DOUBLE_EQ(t.g->carta[0].height(), 153);
-  EXPECT_FALSE(t.g->carta[0].picture());
+  EXPECT_DOUBLE_EQ(t.sonda.carta(0).width(), 96);
+  EXPECT_DOUBLE_EQ(t.sonda.carta(0).height(), 153);
+  EXPECT_FALSE(t.sonda.carta(0).picture());
   // Each picture control is as large as its bitmap from the design on, in
   // pixels until the grid is laid; the bitmaps themselves may come later.
   auto dimensioni = [](const tk::Picture& p) { return QSizeF(p.width(), p.height()); };
   for (int n = 1; n <= kCarte; ++n) {
     const int alta = (n == 21 || n == 22 || n == 30) ? 154 : 153;
-    EXPECT_EQ(dimensioni(t.g->carta[n]), QSizeF(96, alta)) << "card " << n;
-    EXPECT_FALSE(t.g->carta[n].visible());
+    EXPECT_EQ(dimensioni(t.sonda.carta(n)), QSizeF(96, alta)) << "card " << n;
+    EXPECT_FALSE(t.sonda.carta(n).visible());
   }
-  EXPECT_EQ(dimensioni(*t.g->dorsov), QSizeF(96, 154));
-  EXPECT_EQ(dimensioni(*t.g->dorsoo), QSizeF(154, 96));
-  EXPECT_EQ(dimensioni(*t.g->testo), QSizeF(434, 186));
+  EXPECT_EQ(dimensioni(t.sonda.dorsov()), QSizeF(96, 154));
+  EXPECT_EQ(dimensioni(t.sonda.dorsoo()), QSizeF(154, 96));
+  EXPECT_EQ(dimensioni(t.sonda.testo()), QSizeF(434, 186));
 
   t.carica();
   for (int n = 1; n <= kCarte; ++n) {
     const int alta = (n == 21 || n == 22 || n == 30) ? 154 : 153;
-    ASSERT_TRUE(t.g->carta[n].picture()) << n;
-    EXPECT_EQ(t.g->carta[n].picture()->size(), QSize(96, alta)) << "card " << n;
+    ASSERT_TRUE(t.sonda.carta(n).picture()) << n;
+    EXPECT_EQ(t.sonda.carta(n).picture()->size(), QSize(96, alta)) << "card " << n;
   }
-  ASSERT_TRUE(t.g->dorsov->picture());
-  ASSERT_TRUE(t.g->dorsoo->picture());
-  EXPECT_EQ(t.g->dorsov->picture()->size(), QSize(96, 154));
-  EXPECT_EQ(t.g->dorsoo->picture()->size(), QSize(154, 96));
-  EXPECT_EQ(t.g->testo->picture()->size(), QSize(434, 186));
+  ASSERT_TRUE(t.sonda.dorsov().picture());
+  ASSERT_TRUE(t.sonda.dorsoo().picture());
+  EXPECT_EQ(t.sonda.dorsov().picture()->size(), QSize(96, 154));
+  EXPECT_EQ(t.sonda.dorsoo().picture()->size(), QSize(154, 96));
+  EXPECT_EQ(t.sonda.testo().picture()->size(), QSize(434, 186));
   // The title lies on the table's own green: no edge shows around it.
-  const QImage titolo = t.g->testo->picture()->toImage();
+  const QImage titolo = t.sonda.testo().picture()->toImage();
   for (QPoint angolo : {QPoint(0, 0), QPoint(433, 0), QPoint(0, 185), QPoint(433, 185)})
     EXPECT_EQ(titolo.pixelColor(angolo), tk::bgr(kVerdeTavolo)) << angolo.x() << "," << angolo.y();
 }
@@ -103,7 +106,7 @@ QColor dipinto(QWidget* w, QPoint p) { return w->grab().toImage().pixelColor(p);
 
 TEST(WindowDesign, ControlsAsDesigned) {
   Tavolo t;
-  frmGioco& g = *t.g;
+  Sonda& g = t.sonda;
   // Sizes in pixels of the design, 12 twips a pixel, before loading lays the grid.
   struct Misura {
     const char* nome;
@@ -111,70 +114,70 @@ TEST(WindowDesign, ControlsAsDesigned) {
     double larghezza, altezza;
   };
   const Misura misure[] = {
-      {"rules panel", *g.Text2, 560, 400},  {"about panel", *g.Text4, 241.25, 131},
-      {"clock", *g.txtOrologio, 91, 24},    {"declaration box", g.TxtAccuso[1], 141, 51},
-      {"name box", g.TxtPlayer[1], 96, 24}, {"OK", *g.CMDNames, 96, 21},
-      {"signal list", *g.List1, 60, 68},
+      {"rules panel", g.Text2(), 560, 400}, {"about panel", g.Text4(), 241.25, 131},
+      {"clock", g.txtOrologio(), 91, 24},   {"declaration box", g.TxtAccuso(1), 141, 51},
+      {"name box", g.TxtPlayer(1), 96, 24}, {"OK", g.CMDNames(), 96, 21},
+      {"signal list", g.List1(), 60, 68},
   };
   for (const Misura& m : misure) {
     EXPECT_NEAR(m.c.width(), m.larghezza, 1e-9) << m.nome;
     EXPECT_NEAR(m.c.height(), m.altezza, 1e-9) << m.nome;
   }
-  EXPECT_NEAR(g.txtOrologio->top(), 10, 1e-9) << "120 twips from the top";
+  EXPECT_NEAR(g.txtOrologio().top(), 10, 1e-9) << "120 twips from the top";
 
   // The boxes as the player meets them.
-  auto riga = [](tk::TextBox& b) { return qobject_cast<QLineEdit*>(b.widget()); };
-  auto righe = [](tk::TextBox& b) { return qobject_cast<QTextEdit*>(b.widget()); };
-  auto fondo = [](tk::TextBox& b) { return b.widget()->palette().color(QPalette::Base); };
-  QTextEdit* regole = righe(*g.Text2);
+  auto riga = [](const tk::TextBox& b) { return qobject_cast<QLineEdit*>(b.widget()); };
+  auto righe = [](const tk::TextBox& b) { return qobject_cast<QTextEdit*>(b.widget()); };
+  auto fondo = [](const tk::TextBox& b) { return b.widget()->palette().color(QPalette::Base); };
+  QTextEdit* regole = righe(g.Text2());
   ASSERT_NE(regole, nullptr);
-  EXPECT_EQ(fondo(*g.Text2), QColor(Qt::white));
+  EXPECT_EQ(fondo(g.Text2()), QColor(Qt::white));
   EXPECT_EQ(regole->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
   EXPECT_TRUE(regole->isReadOnly());
   EXPECT_DOUBLE_EQ(regole->font().pointSizeF(), 9.6);
   EXPECT_EQ(regole->toPlainText().toStdString(), testo_regole());
 
-  QTextEdit* info = righe(*g.Text4);
+  QTextEdit* info = righe(g.Text4());
   ASSERT_NE(info, nullptr);
-  EXPECT_EQ(fondo(*g.Text4), QColor(Qt::white));
+  EXPECT_EQ(fondo(g.Text4()), QColor(Qt::white));
   EXPECT_EQ(info->palette().color(QPalette::Text), QColor(Qt::black));
   EXPECT_TRUE(info->isReadOnly());
   EXPECT_EQ(info->toPlainText().toStdString(), testo_informazioni());
   for (QTextBlock b = info->document()->begin(); b.isValid(); b = b.next())
     EXPECT_TRUE(b.blockFormat().alignment() & Qt::AlignHCenter) << "line " << b.blockNumber() + 1;
 
-  QLineEdit* orologio = riga(*g.txtOrologio);
+  QLineEdit* orologio = riga(g.txtOrologio());
   ASSERT_NE(orologio, nullptr);
-  EXPECT_EQ(fondo(*g.txtOrologio), QColor(0xC0, 0xC0, 0xC0)) << "light grey";
+  EXPECT_EQ(fondo(g.txtOrologio()), QColor(0xC0, 0xC0, 0xC0)) << "light grey";
   EXPECT_EQ(orologio->alignment() & Qt::AlignHCenter, Qt::AlignHCenter);
   EXPECT_DOUBLE_EQ(orologio->font().pointSizeF(), 9.6);
 
   for (int i = 1; i <= 4; ++i) {
-    EXPECT_EQ(fondo(g.TxtAccuso[i]), QColor(0xC0, 0xFF, 0xC0)) << "light green box " << i;
-    EXPECT_TRUE(righe(g.TxtAccuso[i])->isReadOnly());
+    EXPECT_EQ(fondo(g.TxtAccuso(i)), QColor(0xC0, 0xFF, 0xC0)) << "light green box " << i;
+    EXPECT_TRUE(righe(g.TxtAccuso(i))->isReadOnly());
   }
-  ASSERT_NE(riga(g.TxtPlayer[1]), nullptr);
-  EXPECT_EQ(riga(g.TxtPlayer[1])->maxLength(), 7);
+  ASSERT_NE(riga(g.TxtPlayer(1)), nullptr);
+  EXPECT_EQ(riga(g.TxtPlayer(1))->maxLength(), 7);
 
-  auto* ok = qobject_cast<QPushButton*>(g.CMDNames->widget());
+  auto* ok = qobject_cast<QPushButton*>(g.CMDNames().widget());
   ASSERT_NE(ok, nullptr);
   EXPECT_EQ(ok->text(), "OK");
 
-  auto* lista = qobject_cast<QListWidget*>(g.List1->widget());
+  auto* lista = qobject_cast<QListWidget*>(g.List1().widget());
   ASSERT_NE(lista, nullptr);
   ASSERT_EQ(lista->count(), 4);
   const char* segnali[] = {"None", "Volo", "Busso", "Striscio"};
   for (int i = 0; i < 4; ++i) EXPECT_EQ(lista->item(i)->text(), segnali[i]);
 
   // Timers: the clock ticks every second from the start, the paced wait's is off.
-  EXPECT_EQ(g.Timer3->interval(), 1000);
-  EXPECT_TRUE(g.Timer3->enabled());
-  EXPECT_EQ(g.Timer1->interval(), 1000);
-  EXPECT_FALSE(g.Timer1->enabled());
+  EXPECT_EQ(g.Timer3().interval(), 1000);
+  EXPECT_TRUE(g.Timer3().enabled());
+  EXPECT_EQ(g.Timer1().interval(), 1000);
+  EXPECT_FALSE(g.Timer1().enabled());
 
   // The OK button is red on the screen.
   t.carica();
-  g.CMDNames->setVisible(true);
+  g.prepara(g.CMDNames()).setVisible(true);
   QCoreApplication::processEvents();
   EXPECT_EQ(dipinto(ok, QPoint(4, 4)), QColor(Qt::red));
 }
@@ -257,7 +260,7 @@ TEST(ScreenCheck, SmallestWindowPasses) {
   imp.finestra = QSize(pixel(kLarghezzaMinima, dpi), pixel(kAltezzaMinima, dpi));
   Tavolo t(imp);
   t.carica();
-  EXPECT_TRUE(t.g->form.window()->isVisible());
+  EXPECT_TRUE(t.sonda.form().window()->isVisible());
   EXPECT_TRUE(t.rt.messaggi().empty());
 }
 
@@ -291,44 +294,44 @@ TEST(Layout, StartUpPlacesThingsAndActivationMeasuresTheTable) {
   GameState& s = t.s();
   EXPECT_FLOAT_EQ(s.centro_x, 400);
   EXPECT_FLOAT_EQ(s.centro_y, 300);
-  const double ux = t.g->form.pixelPerUnitaX(), uy = t.g->form.pixelPerUnitaY();
+  const double ux = t.sonda.form().pixelPerUnitaX(), uy = t.sonda.form().pixelPerUnitaY();
   EXPECT_NEAR(s.larg_carta, 96 / ux, 1e-4);
   EXPECT_NEAR(s.alt_carta, 153 / uy, 1e-4);
-  for (int i = 1; i <= 4; ++i) EXPECT_NEAR(t.g->TxtAccuso[i].width(), 2 * s.larg_carta, 1e-3);
-  EXPECT_NEAR(t.g->testo->left(), 400 - t.g->testo->width() / 2, 1e-3);
-  EXPECT_NEAR(t.g->testo->top(), 300 - t.g->testo->height() / 2, 1e-3);
-  const tk::TextBox& o = *t.g->txtOrologio;
+  for (int i = 1; i <= 4; ++i) EXPECT_NEAR(t.sonda.TxtAccuso(i).width(), 2 * s.larg_carta, 1e-3);
+  EXPECT_NEAR(t.sonda.testo().left(), 400 - t.sonda.testo().width() / 2, 1e-3);
+  EXPECT_NEAR(t.sonda.testo().top(), 300 - t.sonda.testo().height() / 2, 1e-3);
+  const tk::TextBox& o = t.sonda.txtOrologio();
   EXPECT_NEAR(o.left(), 800 - o.width() - 10, 1e-3);
-  EXPECT_NEAR(t.g->Line1->Y1, o.top() + o.height(), 1e-3);
-  EXPECT_NEAR(t.g->Line2->X1, o.left() - 2, 1e-3);
+  EXPECT_NEAR(t.sonda.Line1().Y1, o.top() + o.height(), 1e-3);
+  EXPECT_NEAR(t.sonda.Line2().X1, o.left() - 2, 1e-3);
   // Off the table until the game needs them.
-  for (int n = 1; n <= kCarte; ++n) EXPECT_GE(t.g->carta[n].left(), 800);
-  EXPECT_GE(t.g->List1->left(), 800);
-  EXPECT_FALSE(t.g->Text2->visible());
-  EXPECT_FALSE(t.g->Text4->visible());
-  EXPECT_FALSE(t.g->TxtPlayer[4].visible());
+  for (int n = 1; n <= kCarte; ++n) EXPECT_GE(t.sonda.carta(n).left(), 800);
+  EXPECT_GE(t.sonda.List1().left(), 800);
+  EXPECT_FALSE(t.sonda.Text2().visible());
+  EXPECT_FALSE(t.sonda.Text4().visible());
+  EXPECT_FALSE(t.sonda.TxtPlayer(4).visible());
   t.foto("startup");
 }
 
 TEST(Layout, LoadingParksTheCardsAndTheListAndPutsThePanelsAtTheTopLeft) {
   Tavolo t;
   t.carica();
-  frmGioco& g = *t.g;
+  Sonda& g = t.sonda;
   // In pixels of the client area, far off the table at any screen size.
   for (int n = 1; n <= kCarte; ++n)
-    EXPECT_EQ(g.carta[n].widget()->pos(), QPoint(2500, 2500)) << "card " << n;
-  EXPECT_EQ(g.List1->widget()->pos(), QPoint(2500, 2500));
-  EXPECT_EQ(g.Text2->widget()->pos(), QPoint(0, 0));
-  EXPECT_EQ(g.Text4->widget()->pos(), QPoint(20, 0));
+    EXPECT_EQ(g.carta(n).widget()->pos(), QPoint(2500, 2500)) << "card " << n;
+  EXPECT_EQ(g.List1().widget()->pos(), QPoint(2500, 2500));
+  EXPECT_EQ(g.Text2().widget()->pos(), QPoint(0, 0));
+  EXPECT_EQ(g.Text4().widget()->pos(), QPoint(20, 0));
 }
 
 TEST(Layout, TheClockAndItsTwoRules) {
   Tavolo t;
   t.carica();
-  const double design_top = t.g->txtOrologio->top();
+  const double design_top = t.sonda.txtOrologio().top();
   t.gioca_finche([&] { return true; });
-  frmGioco& g = *t.g;
-  const tk::TextBox& o = *g.txtOrologio;
+  Sonda& g = t.sonda;
+  const tk::TextBox& o = g.txtOrologio();
   const double X = o.left(), Y = o.top(), cw = o.width(), ch = o.height();
   EXPECT_NEAR(X, 800 - cw - 10, 1e-3);
   EXPECT_NEAR(Y, design_top + 2, 1e-3);
@@ -339,13 +342,13 @@ TEST(Layout, TheClockAndItsTwoRules) {
     QColor colore;
   };
   const Regola regole[] = {
-      {"upper, pale yellow", *g.Line1, X, Y + ch, X + cw, Y + ch, QColor(0xFF, 0xFF, 0x80)},
-      {"lower, brown", *g.Line2, X - 2, Y + ch + 5, X + cw, Y + ch + 5, QColor(0x80, 0x40, 0x00)},
+      {"upper, pale yellow", g.Line1(), X, Y + ch, X + cw, Y + ch, QColor(0xFF, 0xFF, 0x80)},
+      {"lower, brown", g.Line2(), X - 2, Y + ch + 5, X + cw, Y + ch + 5, QColor(0x80, 0x40, 0x00)},
   };
   // Without the clock over it, each rule shows whole: five pixels thick.
-  g.txtOrologio->setVisible(false);
-  const QImage tavolo = g.form.table()->grab().toImage();
-  const double ux = g.form.pixelPerUnitaX(), uy = g.form.pixelPerUnitaY();
+  g.prepara(g.txtOrologio()).setVisible(false);
+  const QImage tavolo = g.form().table()->grab().toImage();
+  const double ux = g.form().pixelPerUnitaX(), uy = g.form().pixelPerUnitaY();
   for (const Regola& r : regole) {
     SCOPED_TRACE(r.nome);
     EXPECT_NEAR(r.l.X1, r.x1, 1e-3);
@@ -367,11 +370,11 @@ TEST(Layout, TheClocksFontFollowsAWindowThatStartsSmall) {
   imp.finestra = QSize(900, 660);
   Tavolo t(imp);
   t.carica();
-  const tk::Form& f = t.g->form;
+  const tk::Form& f = t.sonda.form();
   const double scalato =
       9.6 * std::min(f.pixelPerUnitaX(), f.pixelPerUnitaY()) * tk::kGrigliaPerPixelDesign;
   ASSERT_LT(scalato, 8);
-  const double punti = t.g->txtOrologio->widget()->font().pointSizeF();
+  const double punti = t.sonda.txtOrologio().widget()->font().pointSizeF();
   EXPECT_LE(punti, scalato + 1e-9);
   EXPECT_GE(punti, 0.8 * scalato);
 }
@@ -381,8 +384,8 @@ TEST(Layout, ResizeStretchesControlsWithTheWindow) {
   imp.finestra = QSize(1200, 900);
   Tavolo t(imp);
   t.carica();
-  QMainWindow* w = t.g->form.window();
-  tk::Picture& c = t.g->carta[5];
+  QMainWindow* w = t.sonda.form().window();
+  tk::Picture& c = t.sonda.prepara(t.sonda.carta(5));
   c.move(100, 200);
   const QRect prima = c.widget()->geometry();
 
@@ -412,12 +415,12 @@ TEST(Layout, ResizeStretchesControlsWithTheWindow) {
 // every card picture before the first card is dealt.
 TEST(Pictures, DecodedBeforeTheFirstDealAlsoWhenTheTableIsNeverPainted) {
   Tavolo t;
-  t.g->carica_e_mostra();
-  t.g->form.window()->hide();
+  t.sonda.carica_e_mostra();
+  t.sonda.form().window()->hide();
   t.gioca_finche([&] { return t.s().fase == kFaseScelta; });
-  for (int n = 1; n <= kCarte; ++n) EXPECT_TRUE(t.g->carta[n].picture()) << "card " << n;
-  EXPECT_TRUE(t.g->dorsov->picture());
-  EXPECT_TRUE(t.g->dorsoo->picture());
+  for (int n = 1; n <= kCarte; ++n) EXPECT_TRUE(t.sonda.carta(n).picture()) << "card " << n;
+  EXPECT_TRUE(t.sonda.dorsov().picture());
+  EXPECT_TRUE(t.sonda.dorsoo().picture());
 }
 
 // A picture of the game that cannot be loaded: named once in a message box,
@@ -468,13 +471,14 @@ TEST(PicturesDeathTest, APictureThatCannotBeLoadedIsNamedOnceAndTheGameEnds) {
           t.rt.alla_fine([&] {
             int sul_tavolo = 0;
             for (int n = 1; n <= kCarte; ++n) {
-              const tk::Picture& c = t.g->carta[n];
+              const tk::Picture& c = t.sonda.carta(n);
               sul_tavolo +=
-                  c.visible() && t.g->form.table()->rect().intersects(c.widget()->geometry());
+                  c.visible() && t.sonda.form().table()->rect().intersects(c.widget()->geometry());
             }
             std::cerr << "ended: messages " << t.rt.messaggi().size() << ", window "
-                      << t.g->form.window()->isVisible() << ", song " << t.g->MMC1.aperto()
-                      << ", cards on the table " << sul_tavolo << std::endl;
+                      << t.sonda.form().window()->isVisible() << ", song "
+                      << t.sonda.MMC1().aperto() << ", cards on the table " << sul_tavolo
+                      << std::endl;
           });
           t.carica();
           // Never as far as the dealer draw.
@@ -509,10 +513,10 @@ TEST(QuitDeathTest, QuitInsideAWaitEndsWithoutWritingTheSettings) {
           Tavolo t(imp);
           t.carica();
           t.gioca([&] {
-            if (!dopo_la_mano || t.g->menu_continue->enabled()) {
+            if (!dopo_la_mano || t.sonda.menu_continue().enabled()) {
               std::filesystem::copy_file(cartella / "config.qvs", cartella / "prima",
                                          std::filesystem::copy_options::overwrite_existing);
-              t.g->menu_quit->scegli();
+              t.sonda.menu_quit().scegli();
             }
             return t.utente_automatico();
           });
@@ -536,7 +540,7 @@ TEST(QuitDeathTest, ClosingTheWindowEndsTheProgram) {
         Tavolo t;
         t.carica();
         t.gioca([&] {
-          t.g->form.window()->close();
+          t.sonda.form().window()->close();
           return false;
         });
         std::abort();

@@ -222,7 +222,7 @@ class TextControls : public ::testing::TestWithParam<Caso> {
   // Two declarations in the user's box, the widest there are; four in the
   // right player's, the most one box can hold.
   void apri() {
-    frmGioco& g = *t->g;
+    Sonda& g = t->sonda;
     GameState& s = t->s();
     s.accusi[1] = {0, kBastoni, 0, kBastoni, 0};
     s.accusi[2] = {0, kDenari, 7, 7, 7};
@@ -231,24 +231,24 @@ class TextControls : public ::testing::TestWithParam<Caso> {
       g.dichiaro_accuso();
     }
     // The list beside a card the user led.
-    g.List1->move(s.centro_x + s.larg_carta, s.centro_y);
-    g.personalize_players_Click();
-    auto* nome = qobject_cast<QLineEdit*>(g.TxtPlayer[4].widget());
+    g.prepara(g.List1()).move(s.centro_x + s.larg_carta, s.centro_y);
+    g.personalize_players().scegli();
+    auto* nome = qobject_cast<QLineEdit*>(g.TxtPlayer(4).widget());
     QTest::keyClick(nome, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClicks(nome, "WWWWWWW");
-    g.menu_about_Click();
-    g.menu_rules_Click();
+    g.menu_about().scegli();
+    g.menu_rules().scegli();
     QCoreApplication::processEvents();
   }
 
   void ridimensiona(QSize d) {
-    t->g->form.window()->resize(d);
+    t->sonda.form().window()->resize(d);
     QCoreApplication::processEvents();
-    ASSERT_EQ(t->g->form.window()->size(), d);
+    ASSERT_EQ(t->sonda.form().window()->size(), d);
   }
 
   double scala() const {
-    const tk::Form& f = t->g->form;
+    const tk::Form& f = t->sonda.form();
     return std::min(f.pixelPerUnitaX(), f.pixelPerUnitaY()) * tk::kGrigliaPerPixelDesign;
   }
 
@@ -261,16 +261,16 @@ TEST_P(TextControls, EachFontFollowsTheScaleAndItsTextShowsWhole) {
   if (c.aperti_prima) apri();
   ridimensiona(c.dimensione);
   if (!c.aperti_prima) apri();
-  frmGioco& g = *t->g;
+  Sonda& g = t->sonda;
   if (c.aperti_prima && (c.dimensione == kPiccola || c.dimensione == kGrande))
     t->foto("text_" + nome_dimensione(c.inizio) + "_then_" + nome_dimensione(c.dimensione));
 
-  auto* accuso_utente = qobject_cast<QTextEdit*>(g.TxtAccuso[1].widget());
-  auto* accuso_destro = qobject_cast<QTextEdit*>(g.TxtAccuso[2].widget());
-  auto* info = qobject_cast<QTextEdit*>(g.Text4->widget());
-  auto* regole = qobject_cast<QTextEdit*>(g.Text2->widget());
-  auto* lista = qobject_cast<QListWidget*>(g.List1->widget());
-  auto* ok = qobject_cast<QPushButton*>(g.CMDNames->widget());
+  auto* accuso_utente = qobject_cast<QTextEdit*>(g.TxtAccuso(1).widget());
+  auto* accuso_destro = qobject_cast<QTextEdit*>(g.TxtAccuso(2).widget());
+  auto* info = qobject_cast<QTextEdit*>(g.Text4().widget());
+  auto* regole = qobject_cast<QTextEdit*>(g.Text2().widget());
+  auto* lista = qobject_cast<QListWidget*>(g.List1().widget());
+  auto* ok = qobject_cast<QPushButton*>(g.CMDNames().widget());
 
   // Each declaration on a line of its own, every line whole.
   EXPECT_EQ(
@@ -279,7 +279,7 @@ TEST_P(TextControls, EachFontFollowsTheScaleAndItsTextShowsWhole) {
   EXPECT_EQ(righe_mostrate(*accuso_destro, "four declarations"),
             (std::vector<std::string>{"Buongioco of aces (-Denari)", "Napoletana with Coppe",
                                       "Napoletana with Bastoni", "Napoletana with Spade"}));
-  EXPECT_EQ(g.TxtAccuso[1].text(),
+  EXPECT_EQ(g.TxtAccuso(1).text(),
             voce("Buongioco of aces (-Bastoni)") + voce("Buongioco of three (-Bastoni)"));
   // The about panel's three lines as written, each whole on its own.
   EXPECT_EQ(righe_mostrate(*info, "about"),
@@ -287,9 +287,9 @@ TEST_P(TextControls, EachFontFollowsTheScaleAndItsTextShowsWhole) {
                                       ""}));
   controlla_testo_che_scorre(*regole);
   controlla_lista(*lista);
-  EXPECT_EQ(g.TxtPlayer[4].text(), "WWWWWWW");
+  EXPECT_EQ(g.TxtPlayer(4).text(), "WWWWWWW");
   for (int i = 1; i <= 4; ++i)
-    controlla_riga(*qobject_cast<QLineEdit*>(g.TxtPlayer[i].widget()),
+    controlla_riga(*qobject_cast<QLineEdit*>(g.TxtPlayer(i).widget()),
                    "name box " + std::to_string(i));
   controlla_pulsante(*ok);
 
@@ -305,7 +305,7 @@ TEST_P(TextControls, EachFontFollowsTheScaleAndItsTextShowsWhole) {
       {"about", info, kPuntiPredefiniti},
       {"rules", regole, kPuntiPannello},
       {"signal list", lista, kPuntiPredefiniti},
-      {"name box", g.TxtPlayer[1].widget(), kPuntiPredefiniti},
+      {"name box", g.TxtPlayer(1).widget(), kPuntiPredefiniti},
       {"OK", ok, kPuntiPredefiniti},
       {"four declarations", accuso_destro, kPuntiPredefiniti},
   };

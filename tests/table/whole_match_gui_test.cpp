@@ -26,7 +26,7 @@ TEST(WholeMatch, FromStartUpToGameOverThroughRealClicks) {
     if (foto.insert(nome).second) t.foto("whole_match_" + nome);
   };
   auto stampato = [&](const std::string& testo) {
-    const auto& st = t.g->form.stampe();
+    const auto& st = t.sonda.form().stampe();
     return std::any_of(st.begin(), st.end(), [&](const auto& x) { return x.testo == testo; });
   };
 
@@ -36,7 +36,7 @@ TEST(WholeMatch, FromStartUpToGameOverThroughRealClicks) {
     if (!t.rt.in_ritmo() || s.numero_presa < 3 || foto.count("gathering")) return;
     const QPointF G = posto_presa(s, s.giocatore);
     for (uint8_t p = 1; p <= kGiocatori; ++p) {
-      const tk::Picture& c = t.g->carta[s.copia_tavola[p]];
+      const tk::Picture& c = t.sonda.carta(s.copia_tavola[p]);
       const QPointF da = posto_presa(s, p);
       const double tutto = std::hypot(G.x() - da.x(), G.y() - da.y());
       const double fatto = std::hypot(c.left() - da.x(), c.top() - da.y());
@@ -53,7 +53,7 @@ TEST(WholeMatch, FromStartUpToGameOverThroughRealClicks) {
   t.gioca([&] {
     // A computer player's Volo in flight.
     if (s.giocatore != 1 && s.segnale[s.giocatore] == kVolo &&
-        (t.g->NScarta->enabled() || t.g->EOcarta->enabled()) && ++voli_visti == 5)
+        (t.sonda.NScarta().enabled() || t.sonda.EOcarta().enabled()) && ++voli_visti == 5)
       scatta("volo");
     if (t.rt.timer_in_corso()) return false;
 
@@ -61,7 +61,7 @@ TEST(WholeMatch, FromStartUpToGameOverThroughRealClicks) {
 
     // The user led: answer by the list, or by a left click on the card.
     if (s.stato_lista == kListaAttesa && s.carta_giocata != 0 && s.primo_di_mano == 1) {
-      tk::Picture& guidata = t.g->carta[s.carta_giocata];
+      const tk::Picture& guidata = t.sonda.carta(s.carta_giocata);
       switch (lista) {
         case Lista::Libera:
           if (++guide % 3 == 0) {
@@ -73,7 +73,7 @@ TEST(WholeMatch, FromStartUpToGameOverThroughRealClicks) {
           }
           return true;
         case Lista::Premuta:
-          EXPECT_NEAR(t.g->List1->left(), guidata.left() + s.larg_carta, 1e-3);
+          EXPECT_NEAR(t.sonda.List1().left(), guidata.left() + s.larg_carta, 1e-3);
           lista = Lista::Rilasciata;
           t.rilascia(guidata, Qt::RightButton);
           return true;
@@ -87,7 +87,7 @@ TEST(WholeMatch, FromStartUpToGameOverThroughRealClicks) {
     }
 
     // The end of a hand: the score sheet, then Continue, until the match ends.
-    if (s.carte_giocate == kCarte && t.g->menu_NewGame->enabled() && !s.continua &&
+    if (s.carte_giocate == kCarte && t.sonda.menu_NewGame().enabled() && !s.continua &&
         da_continuare != s.mano) {
       ++mani;
       if (stampato("GAME OVER")) {
@@ -98,7 +98,7 @@ TEST(WholeMatch, FromStartUpToGameOverThroughRealClicks) {
       }
       scatta("score_sheet");
       da_continuare = s.mano;
-      t.g->menu_continue->scegli();
+      t.sonda.menu_continue().scegli();
       return true;
     }
     return t.utente_automatico();

@@ -31,7 +31,7 @@ using prova::Tavolo;
 const QSize kPiccola(640, 480), kMedia(800, 600), kSchermo(1280, 1024), kGrande(2560, 1440);
 
 void ridimensiona(Tavolo& t, QSize dimensione) {
-  t.g->form.window()->resize(dimensione);
+  t.sonda.form().window()->resize(dimensione);
   QCoreApplication::processEvents();
 }
 
@@ -45,7 +45,7 @@ TEST(WindowSizes, EveryControlKeepsItsGridPlaceThroughResizes) {
   Tavolo t;
   // Menu bar and frame keep their height while the window changes: a tall one
   // shows at once whether the stretch follows the client area.
-  t.g->form.menuBar()->setFont(QFont("DejaVu Sans", 24));
+  t.sonda.form().menuBar()->setFont(QFont("DejaVu Sans", 24));
   t.carica();
   QCoreApplication::processEvents();
   struct Posto {
@@ -53,7 +53,7 @@ TEST(WindowSizes, EveryControlKeepsItsGridPlaceThroughResizes) {
   };
   auto posti = [&] {
     std::vector<Posto> v;
-    for (const tk::Control* c : t.g->form.controlli())
+    for (const tk::Control* c : t.sonda.form().controlli())
       v.push_back({c->left(), c->top(), c->width(), c->height()});
     return v;
   };
@@ -61,7 +61,7 @@ TEST(WindowSizes, EveryControlKeepsItsGridPlaceThroughResizes) {
   for (QSize d : {kMedia, kPiccola, kGrande, QSize(1000, 700), kSchermo}) {
     SCOPED_TRACE(nome_dimensione(d));
     ridimensiona(t, d);
-    ASSERT_EQ(t.g->form.window()->size(), d);
+    ASSERT_EQ(t.sonda.form().window()->size(), d);
     const std::vector<Posto> dopo = posti();
     ASSERT_EQ(dopo.size(), prima.size());
     auto uguale = [](double a, double b) {
@@ -100,7 +100,7 @@ class HandAndNames : public ::testing::TestWithParam<Caso> {
  protected:
   // Pixels of the table surface, the same as those of the widgets above it.
   QRectF in_pixel(const QRectF& griglia) const {
-    const tk::Form& f = t.g->form;
+    const tk::Form& f = t.sonda.form();
     return QRectF(griglia.x() * f.pixelPerUnitaX(), griglia.y() * f.pixelPerUnitaY(),
                   griglia.width() * f.pixelPerUnitaX(), griglia.height() * f.pixelPerUnitaY());
   }
@@ -114,7 +114,7 @@ class HandAndNames : public ::testing::TestWithParam<Caso> {
   // The painted letters of a print: every pixel off the table's green in and
   // around the place of its text.
   QRect inchiostro(const tk::Form::Stampa& st) const {
-    const QImage& im = t.g->form.superficie();
+    const QImage& im = t.sonda.form().superficie();
     const QRect zona = in_pixel(riquadro(st)).toAlignedRect().adjusted(-2, -2, 2, 2) & im.rect();
     QRect r;
     for (int y = zona.top(); y <= zona.bottom(); ++y)
@@ -126,23 +126,23 @@ class HandAndNames : public ::testing::TestWithParam<Caso> {
   void controlla(const std::string& quando) {
     SCOPED_TRACE(quando);
     const GameState& s = t.s();
-    const tk::Form& f = t.g->form;
+    const tk::Form& f = t.sonda.form();
     t.foto("sizes_" + quando);
 
     // The ten cards of the hand stand on one bottom edge, where the grid puts
     // the bottom of the row. Cards 21, 22 and 30 are one design pixel taller
     // and are shown so; below the design size that is within the pixel.
-    const int comune = t.g->carta[1].picture()->height();  // the template's height
+    const int comune = t.sonda.carta(1).picture()->height();  // the template's height
     const double pixel_design = s.alt_carta * f.pixelPerUnitaY() / comune;
     const double fondo_griglia = (2 * s.centro_y - kMargineManoBasso) * f.pixelPerUnitaY();
     std::vector<int> fondi;
     for (int k = 1; k <= kCarteInMano; ++k) {
       const int c = s.carte_giocatore[1][k];
       ASSERT_TRUE(da_giocare(static_cast<uint8_t>(c))) << "slot " << k;
-      const QRect r = t.g->carta[c].widget()->geometry();
+      const QRect r = t.sonda.carta(c).widget()->geometry();
       const PostoInMano p = posto_in_mano(s, 1, k);
       const QRectF posto = in_pixel(QRectF(p.x, p.y, p.larghezza, p.altezza));
-      const double in_piu = (t.g->carta[c].picture()->height() - comune) * pixel_design;
+      const double in_piu = (t.sonda.carta(c).picture()->height() - comune) * pixel_design;
       EXPECT_NEAR(r.top(), posto.top(), 1.0) << "card " << c;
       EXPECT_NEAR(r.left(), posto.left(), 1.0) << "card " << c;
       EXPECT_NEAR(r.y() + r.height(), fondo_griglia + in_piu, 1.0) << "card " << c;
@@ -191,9 +191,9 @@ class HandAndNames : public ::testing::TestWithParam<Caso> {
 
 TEST_P(HandAndNames, TheHandSharesOneBottomEdgeAndLeavesTheNamesClear) {
   const Caso caso = GetParam();
-  if (caso.menu_alto) t.g->form.menuBar()->setFont(QFont("DejaVu Sans", 24));
-  t.g->locale_orologio = QLocale(QLocale::English, QLocale::UnitedStates);
-  t.g->ora_del_giorno = [] { return QTime(12, 59, 59); };
+  if (caso.menu_alto) t.sonda.form().menuBar()->setFont(QFont("DejaVu Sans", 24));
+  t.sonda.imposta_orologio(QLocale(QLocale::English, QLocale::UnitedStates),
+                           [] { return QTime(12, 59, 59); });
   t.carica();
   const GameState& s = t.s();
   const std::string nome = nome_dimensione(caso.alla_mano) + (caso.menu_alto ? "_tall_menu" : "");
@@ -205,15 +205,15 @@ TEST_P(HandAndNames, TheHandSharesOneBottomEdgeAndLeavesTheNamesClear) {
   };
   auto laid = [&](QSize d) {
     return [this, d] {
-      return t.g->form.window()->size() == d &&
-             t.g->form.pixelPerUnitaX() * 800 == t.g->form.table()->width();
+      return t.sonda.form().window()->size() == d &&
+             t.sonda.form().pixelPerUnitaX() * 800 == t.sonda.form().table()->width();
     };
   };
   t.esegui_copione(
       {
-          {[] { return true; }, [&] { t.g->form.window()->resize(caso.alla_mano); }},
+          {[] { return true; }, [&] { t.sonda.form().window()->resize(caso.alla_mano); }},
           {mano_intera, [&] { controlla(nome); }},
-          {[] { return true; }, [&] { t.g->form.window()->resize(caso.poi); }},
+          {[] { return true; }, [&] { t.sonda.form().window()->resize(caso.poi); }},
           {laid(caso.poi), [&] { controlla(nome + "_then_" + nome_dimensione(caso.poi)); }},
       },
       [&] { return t.utente_automatico(); });
@@ -272,7 +272,7 @@ QRect inchiostro_del_testo(QLineEdit& e) {
 // The clock's text fits its box: the line edit's own measure, and its ink
 // against the same text in a box with room to spare.
 void controlla_orologio(Tavolo& t) {
-  auto& e = *qobject_cast<QLineEdit*>(t.g->txtOrologio->widget());
+  auto& e = *qobject_cast<QLineEdit*>(t.sonda.txtOrologio().widget());
   const QString testo = e.text();
   // The line edit lays its text two pixels in from each side of its contents
   // and scrolls a text that does not fit, one pixel wider than it measures.
@@ -297,27 +297,30 @@ void controlla_orologio(Tavolo& t) {
   EXPECT_LT(lettere.bottom(), visibile.bottom());
 }
 
+// The clock's timer ticks once a second: a second on the test's clock sees it
+// tick.
+void lascia_scattare_l_orologio(Tavolo& t) { t.rt.attendi_fino(t.rt.adesso_us() + 1'000'000); }
+
 class Clock : public ::testing::TestWithParam<std::tuple<QSize, OraLocale>> {};
 
 TEST_P(Clock, TheWidestTimeFitsItsBoxWholeAndScalesWithTheWindow) {
   const auto [dimensione, ora] = GetParam();
   Tavolo t;
-  t.g->locale_orologio = ora.locale;
-  t.g->ora_del_giorno = [ora] { return ora.ora; };
+  t.sonda.imposta_orologio(ora.locale, [ora] { return ora.ora; });
   t.carica();
   ridimensiona(t, dimensione);
-  ASSERT_EQ(t.g->form.window()->size(), dimensione);
-  t.g->Timer3_Timer();
+  ASSERT_EQ(t.sonda.form().window()->size(), dimensione);
+  lascia_scattare_l_orologio(t);
   QCoreApplication::processEvents();
-  ASSERT_EQ(t.g->txtOrologio->text(), ora.atteso);
+  ASSERT_EQ(t.sonda.txtOrologio().text(), ora.atteso);
   controlla_orologio(t);
 
   // Like the table text, the size follows the grid's scale; it is only made
   // smaller where the box's border leaves too little room.
-  const tk::Form& f = t.g->form;
+  const tk::Form& f = t.sonda.form();
   const double scalato =
       9.6 * std::min(f.pixelPerUnitaX(), f.pixelPerUnitaY()) * tk::kGrigliaPerPixelDesign;
-  const double punti = t.g->txtOrologio->widget()->font().pointSizeF();
+  const double punti = t.sonda.txtOrologio().widget()->font().pointSizeF();
   EXPECT_LE(punti, scalato + 1e-9);
   EXPECT_GE(punti, 0.8 * scalato);
   if (dimensione == kSchermo)
@@ -330,13 +333,12 @@ TEST(ClockOnALargeScreen, TheTextKeepsToTheBox) {
   prova::Impostazioni imp;
   imp.finestra = kGrande;
   Tavolo t(imp);
-  t.g->locale_orologio = kStatiUniti;
-  t.g->ora_del_giorno = [] { return QTime(0, 59, 59); };
+  t.sonda.imposta_orologio(kStatiUniti, [] { return QTime(0, 59, 59); });
   t.carica();
   QCoreApplication::processEvents();
-  t.g->Timer3_Timer();
+  lascia_scattare_l_orologio(t);
   QCoreApplication::processEvents();
-  ASSERT_EQ(t.g->txtOrologio->text(), "12:59:59 AM");
+  ASSERT_EQ(t.sonda.txtOrologio().text(), "12:59:59 AM");
   controlla_orologio(t);
 }
 

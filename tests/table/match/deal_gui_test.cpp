@@ -26,8 +26,8 @@ class Deal : public ::testing::Test {
   void SetUp() override {
     t.carica();
     t.misura_tavolo();
-    t.g->testo->setVisible(false);  // as after the title pause
-    t.g->gioco_imposta();
+    t.sonda.prepara(t.sonda.testo()).setVisible(false);  // as after the title pause
+    t.sonda.gioco_imposta();
   }
 
   // Slot i of the user's row.
@@ -36,13 +36,13 @@ class Deal : public ::testing::Test {
   }
   double y_riga() const { return 2 * s.centro_y - s.alt_carta - 20; }
   bool nel_posto(int c, int i) const {
-    return std::abs(t.g->carta[c].left() - x_posto(i)) < 1e-4 &&
-           std::abs(t.g->carta[c].top() - y_riga()) < 1e-4;
+    return std::abs(t.sonda.carta(c).left() - x_posto(i)) < 1e-4 &&
+           std::abs(t.sonda.carta(c).top() - y_riga()) < 1e-4;
   }
   // True when picture a lies above picture b.
   bool sopra(int a, int b) const {
-    const QObjectList& figli = t.g->carta[a].widget()->parentWidget()->children();
-    return figli.indexOf(t.g->carta[a].widget()) > figli.indexOf(t.g->carta[b].widget());
+    const QObjectList& figli = t.sonda.carta(a).widget()->parentWidget()->children();
+    return figli.indexOf(t.sonda.carta(a).widget()) > figli.indexOf(t.sonda.carta(b).widget());
   }
   int dati(int p) const {
     int n = 0;
@@ -50,7 +50,7 @@ class Deal : public ::testing::Test {
     return n;
   }
   bool tavolo_verde(double x, double y) const {
-    const tk::Form& f = t.g->form;
+    const tk::Form& f = t.sonda.form();
     return f.superficie().pixelColor(static_cast<int>(x * f.pixelPerUnitaX()),
                                      static_cast<int>(y * f.pixelPerUnitaY())) ==
            tk::bgr(kVerdeTavolo);
@@ -86,7 +86,7 @@ TEST(DealOrder, ReceiversAndPausesForEveryDealer) {
     Tavolo t;
     t.carica();
     t.misura_tavolo();
-    t.g->gioco_imposta();
+    t.sonda.gioco_imposta();
     GameState& s = t.s();
     // The identity deck gives each receiver one whole suit.
     for (int i = 1; i <= kCarte; ++i) s.mazzo[i] = static_cast<int16_t>(i);
@@ -100,7 +100,7 @@ TEST(DealOrder, ReceiversAndPausesForEveryDealer) {
       viste.push_back(p);
     });
     const int64_t inizio = t.rt.adesso_ms();
-    t.g->daicarte();
+    t.sonda.daicarte();
 
     std::vector<Pausa> attese;
     std::array<int, 5> carte{};
@@ -137,10 +137,10 @@ TEST(DealOrder, ReceiversAndPausesForEveryDealer) {
       EXPECT_EQ(s.carte_giocatore[c.riceventi[r]], attesa) << "receiver " << r;
     }
     // Every card dealt rustles once.
-    EXPECT_EQ(t.g->MMCw.richieste(), std::vector<media::WavePlayer::Tratto>(kCarte, kFruscio));
-    EXPECT_FALSE(t.g->dorsov->visible());
-    EXPECT_FALSE(t.g->menu_call->enabled());
-    EXPECT_FALSE(t.g->menu_score->enabled());
+    EXPECT_EQ(t.sonda.MMCw().richieste(), std::vector<media::WavePlayer::Tratto>(kCarte, kFruscio));
+    EXPECT_FALSE(t.sonda.dorsov().visible());
+    EXPECT_FALSE(t.sonda.menu_call().enabled());
+    EXPECT_FALSE(t.sonda.menu_score().enabled());
     EXPECT_EQ(s.blocco_mouse, kBloccato);
   }
 }
@@ -167,7 +167,7 @@ TEST_F(Deal, UsersRowIsDealtLeftToRightThenSortedOnScreen) {
       const int c = s.mazzo[j];
       EXPECT_EQ(ms, kMs02);
       EXPECT_TRUE(nel_posto(c, j)) << "card " << c << " at slot " << j;
-      EXPECT_EQ(t.g->carta[c].tag(), "jolly");
+      EXPECT_EQ(t.sonda.carta(c).tag(), "jolly");
       if (j > 1) {
         EXPECT_TRUE(sopra(c, s.mazzo[j - 1]));
       }
@@ -185,14 +185,14 @@ TEST_F(Deal, UsersRowIsDealtLeftToRightThenSortedOnScreen) {
       guardata = true;
     }
   });
-  t.g->daicarte();
+  t.sonda.daicarte();
   EXPECT_TRUE(guardata);
   for (int i = 1; i <= kCarte; ++i) {
     const bool dell_utente = s.mazzo[i] != 0 && i <= 10;
-    EXPECT_EQ(t.g->carta[s.mazzo[i]].tag(), dell_utente ? "jolly" : "") << s.mazzo[i];
+    EXPECT_EQ(t.sonda.carta(s.mazzo[i]).tag(), dell_utente ? "jolly" : "") << s.mazzo[i];
   }
   // The computer players' cards stay parked; their hands are painted backs.
-  EXPECT_EQ(t.g->carta[s.mazzo[11]].left(), kParcheggio);
+  EXPECT_EQ(t.sonda.carta(s.mazzo[11]).left(), kParcheggio);
   t.foto("deal_done");
 }
 
@@ -213,7 +213,7 @@ TEST_F(Deal, ComputerHandsArePaintedBacks) {
       {5 + h / 2, cy - 2.6 * w + 2, true},          {5 + h / 2, cy + 2.9 * w - 2, true},
       {5 + h / 2, cy + 2.9 * w + 3, false}};
   for (const Punto& p : punti) EXPECT_TRUE(tavolo_verde(p.x, p.y)) << p.x << "," << p.y;
-  t.g->daicarte();
+  t.sonda.daicarte();
   for (const Punto& p : punti) EXPECT_EQ(tavolo_verde(p.x, p.y), !p.dipinto) << p.x << "," << p.y;
 }
 
@@ -223,25 +223,25 @@ TEST_F(Deal, SortWithPlayedCardsLeavesTheirPicturesAlone) {
   s.carte_giocatore[1] = {0, 15, 103, 2, 40, 112, 6, 21, 22, 23, 24, 0};
   for (int i = 1; i <= kCarteInMano; ++i) {
     const int c = s.carte_giocatore[1][i];
-    if (da_giocare(static_cast<uint8_t>(c))) t.g->carta[c].move(x_posto(i), y_riga());
+    if (da_giocare(static_cast<uint8_t>(c))) t.sonda.prepara(t.sonda.carta(c)).move(x_posto(i), y_riga());
   }
-  t.g->carta[3].move(300, 200);  // played: on the table
-  t.g->carta[12].move(kParcheggioPresa, kParcheggioPresa);
+  t.sonda.prepara(t.sonda.carta(3)).move(300, 200);  // played: on the table
+  t.sonda.prepara(t.sonda.carta(12)).move(kParcheggioPresa, kParcheggioPresa);
   s.carte_giocatore[2] = s.carte_giocatore[1];
 
   int64_t prima = t.rt.adesso_ms();
-  t.g->OrdMieCarte(2);
+  t.sonda.OrdMieCarte(2);
   EXPECT_EQ(t.rt.adesso_ms() - prima, 0) << "a computer hand sorts without a pause";
 
   prima = t.rt.adesso_ms();
-  t.g->OrdMieCarte(1);
+  t.sonda.OrdMieCarte(1);
   EXPECT_EQ(t.rt.adesso_ms() - prima, kMs1);
   const std::array<uint8_t, 12> attesa = {0, 2, 6, 15, 23, 22, 21, 24, 40, 103, 112, 0};
   EXPECT_EQ(s.carte_giocatore[1], attesa);
   EXPECT_EQ(s.carte_giocatore[2], attesa);
   for (int i = 1; i <= 8; ++i) EXPECT_TRUE(nel_posto(attesa[i], i)) << "slot " << i;
-  EXPECT_EQ(t.g->carta[3].left(), 300);
-  EXPECT_EQ(t.g->carta[12].left(), kParcheggioPresa);
+  EXPECT_EQ(t.sonda.carta(3).left(), 300);
+  EXPECT_EQ(t.sonda.carta(12).left(), kParcheggioPresa);
   EXPECT_EQ(s.blocco_mouse, kBloccato);
 }
 

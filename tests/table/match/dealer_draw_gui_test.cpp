@@ -45,17 +45,17 @@ class DealerDraw : public ::testing::Test {
   void SetUp() override {
     t.carica();
     t.misura_tavolo();
-    t.g->testo->setVisible(false);
-    t.g->gioco_imposta();
+    t.sonda.prepara(t.sonda.testo()).setVisible(false);
+    t.sonda.gioco_imposta();
   }
 
   // The user clicks the deck whenever the draw waits for a card.
   bool clicca_il_mazzo() {
     if (t.rt.timer_in_corso() || s.fase != kFaseScelta || s.carta_giocata != 0) return false;
     const uint8_t seat = s.giocatore;
-    t.clic(*t.g->dorsov);
+    t.clic(t.sonda.dorsov());
     const int c = s.carta_giocata;
-    estratte.push_back({seat, c, t.g->carta[c].left(), t.g->carta[c].top()});
+    estratte.push_back({seat, c, t.sonda.carta(c).left(), t.sonda.carta(c).top()});
     return true;
   }
 
@@ -75,13 +75,14 @@ class DealerDraw : public ::testing::Test {
   }
   bool al_posto(int c, uint8_t seat) const {
     const auto [x, y] = posto(seat);
-    return std::abs(t.g->carta[c].left() - x) < 1e-4 && std::abs(t.g->carta[c].top() - y) < 1e-4;
+    return std::abs(t.sonda.carta(c).left() - x) < 1e-4 &&
+           std::abs(t.sonda.carta(c).top() - y) < 1e-4;
   }
   bool parcheggiata(int c, double dove) const {
-    return t.g->carta[c].left() == dove && t.g->carta[c].top() == dove;
+    return t.sonda.carta(c).left() == dove && t.sonda.carta(c).top() == dove;
   }
   long quanti(const Tratto& suono) const {
-    const auto& r = t.g->MMCw.richieste();
+    const auto& r = t.sonda.MMCw().richieste();
     return std::count(r.begin(), r.end(), suono);
   }
 
@@ -129,12 +130,12 @@ TEST_P(DrawOutcome, HighestFaceValueDealsAndATieAtTheTopDrawsAgain) {
         EXPECT_TRUE(parcheggiata(s.mazzo[k], kFuoriPresa)) << "the tied set is put away";
     }
     if (estratte.size() == 1) {
-      EXPECT_FALSE(t.g->personalize_players->enabled()) << "closed at the first card";
+      EXPECT_FALSE(t.sonda.personalize_players().enabled()) << "closed at the first card";
     }
     return clicca_il_mazzo();
   };
-  EXPECT_TRUE(t.g->menu_NewGame->enabled());
-  t.g->Scelta_Cartaro();
+  EXPECT_TRUE(t.sonda.menu_NewGame().enabled());
+  t.sonda.Scelta_Cartaro();
   t.rt.utente = nullptr;
 
   ASSERT_EQ(estratte.size(), c.clic);
@@ -156,12 +157,12 @@ TEST_P(DrawOutcome, HighestFaceValueDealsAndATieAtTheTopDrawsAgain) {
   EXPECT_EQ(quanti(kSuonoPareggio), static_cast<long>(pareggi));
   EXPECT_EQ(quanti(kSuonoCarta), static_cast<long>(c.clic));
   for (int i = 1; i <= kCarte; ++i) EXPECT_TRUE(parcheggiata(i, kFuori)) << i;
-  EXPECT_FALSE(t.g->menu_NewGame->enabled());
-  EXPECT_FALSE(t.g->menu_continue->enabled());
-  EXPECT_FALSE(t.g->personalize_players->enabled());
+  EXPECT_FALSE(t.sonda.menu_NewGame().enabled());
+  EXPECT_FALSE(t.sonda.menu_continue().enabled());
+  EXPECT_FALSE(t.sonda.personalize_players().enabled());
 
   // The deck still shows until the deal, but the draw is over.
-  t.clic(*t.g->dorsov);
+  t.clic(t.sonda.dorsov());
   EXPECT_EQ(s.carta_giocata, estratte.back().carta);
   EXPECT_TRUE(parcheggiata(s.carta_giocata, kFuori));
 }
@@ -181,7 +182,7 @@ INSTANTIATE_TEST_SUITE_P(DealerDraw, DrawOutcome,
 
 // The face-down deck the user clicks stands in the middle of the table.
 TEST_F(DealerDraw, TheDeckStandsCentredOnTheTable) {
-  const tk::Picture& mazzo = *t.g->dorsov;
+  const tk::Picture& mazzo = t.sonda.dorsov();
   EXPECT_TRUE(mazzo.visible());
   EXPECT_DOUBLE_EQ(mazzo.left(), 400 - s.larg_carta / 2);
   EXPECT_DOUBLE_EQ(mazzo.top(), 300 - s.alt_carta / 2);
@@ -197,7 +198,7 @@ TEST_F(DealerDraw, FortyCardsWithoutADealer) {
   int pause = 0;
   prova::osserva_pause(t, [&](int) { ++pause; });
   t.rt.utente = [&] { return clicca_il_mazzo(); };
-  t.g->Scelta_Cartaro();
+  t.sonda.Scelta_Cartaro();
   t.rt.utente = nullptr;
 
   EXPECT_EQ(estratte.size(), 40u);
@@ -207,7 +208,7 @@ TEST_F(DealerDraw, FortyCardsWithoutADealer) {
   EXPECT_EQ(pause, 0) << "no closing pause";
   for (int i = 1; i <= kCarte; ++i) EXPECT_TRUE(parcheggiata(i, kFuoriPresa)) << i;
 
-  t.clic(*t.g->dorsov);
+  t.clic(t.sonda.dorsov());
   EXPECT_EQ(s.carta_giocata, 0) << "a later click does nothing";
 }
 
@@ -219,24 +220,24 @@ TEST_F(DealerDraw, RestartsAfterTheNamesDialog) {
   t.rt.utente = [&] {
     if (!aperto && s.fase == kFaseScelta && s.carta_giocata == 0) {
       aperto = true;
-      EXPECT_TRUE(t.g->personalize_players->enabled());
-      t.g->personalize_players->scegli();
+      EXPECT_TRUE(t.sonda.personalize_players().enabled());
+      t.sonda.personalize_players().scegli();
       EXPECT_EQ(s.fase, kFaseNomi);
       return true;
     }
     if (!chiuso && s.fase == kFaseNomi) {
       chiuso = true;
-      t.clic(*t.g->dorsov);
+      t.clic(t.sonda.dorsov());
       EXPECT_EQ(s.carta_giocata, 0) << "the deck is ignored while the dialog is open";
       EXPECT_TRUE(parcheggiata(s.mazzo[1], kFuori));
-      t.g->TxtPlayer[3].setText("Mate");
-      t.g->CMDNames->premi();
+      t.sonda.prepara(t.sonda.TxtPlayer(3)).setText("Mate");
+      t.sonda.CMDNames().premi();
       EXPECT_EQ(s.fase, kFaseSceltaRiparte);
       return true;
     }
     return clicca_il_mazzo();
   };
-  t.g->Scelta_Cartaro();
+  t.sonda.Scelta_Cartaro();
   t.rt.utente = nullptr;
 
   ASSERT_TRUE(chiuso);
@@ -245,7 +246,7 @@ TEST_F(DealerDraw, RestartsAfterTheNamesDialog) {
   EXPECT_EQ(estratte[0].carta, s.mazzo[1]) << "the draw starts again from the top";
   EXPECT_EQ(s.cartaro, 2);
   std::vector<std::string> testi;
-  for (const auto& st : t.g->form.stampe()) testi.push_back(st.testo);
+  for (const auto& st : t.sonda.form().stampe()) testi.push_back(st.testo);
   ASSERT_FALSE(testi.empty());
   EXPECT_EQ(testi[0], "You");
   EXPECT_EQ(testi[1], "Mate");
@@ -257,12 +258,13 @@ TEST_F(DealerDraw, RestartsAfterTheNamesDialog) {
 TEST_F(DealerDraw, RepeatTheLastHandEndsTheDrawAtOnce) {
   s.cartaro = 3;
   s.giocatore = 2;
-  t.g->menu_replay->setChecked(true);
-  for (int i = 1; i <= kCarte; ++i) t.g->carta[i].move(kFuoriPresa, kFuoriPresa);
+  t.sonda.prepara(t.sonda.menu_replay()).setChecked(true);
+  for (int i = 1; i <= kCarte; ++i)
+    t.sonda.prepara(t.sonda.carta(i)).move(kFuoriPresa, kFuoriPresa);
   std::vector<int> pause;
   prova::osserva_pause(t, [&](int ms) { pause.push_back(ms); });
   t.rt.utente = [&] { return clicca_il_mazzo(); };
-  t.g->Scelta_Cartaro();
+  t.sonda.Scelta_Cartaro();
   t.rt.utente = nullptr;
 
   EXPECT_TRUE(estratte.empty());
@@ -273,11 +275,11 @@ TEST_F(DealerDraw, RepeatTheLastHandEndsTheDrawAtOnce) {
   EXPECT_EQ(s.fase, "");
   EXPECT_EQ(s.blocco_mouse, kBloccato);
   for (int i = 1; i <= kCarte; ++i) EXPECT_TRUE(parcheggiata(i, kFuori)) << i;
-  EXPECT_TRUE(t.g->personalize_players->enabled()) << "no card was drawn";
-  EXPECT_FALSE(t.g->menu_NewGame->enabled());
-  EXPECT_FALSE(t.g->menu_continue->enabled());
+  EXPECT_TRUE(t.sonda.personalize_players().enabled()) << "no card was drawn";
+  EXPECT_FALSE(t.sonda.menu_NewGame().enabled());
+  EXPECT_FALSE(t.sonda.menu_continue().enabled());
   std::string in_bianco;
-  for (const auto& st : t.g->form.stampe())
+  for (const auto& st : t.sonda.form().stampe())
     if (st.colore == kBianco) in_bianco += st.testo;
   EXPECT_EQ(in_bianco, "Left");
 }

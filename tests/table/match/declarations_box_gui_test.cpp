@@ -42,11 +42,11 @@ TEST_F(DeclarationsBox, PlaceAndEntriesForEachSeat) {
   const double cx = s.centro_x, cy = s.centro_y, h = s.alt_carta;
   for (const Caso& c : casi) {
     SCOPED_TRACE(int(c.seat));
-    tk::TextBox& box = t.g->TxtAccuso[c.seat];
+    const tk::TextBox& box = t.sonda.TxtAccuso(c.seat);
     EXPECT_FALSE(box.visible()) << "hidden until its turn";
     s.accusi[c.seat] = c.accusi;
     s.giocatore = c.seat;
-    t.g->dichiaro_accuso();
+    t.sonda.dichiaro_accuso();
 
     const double W = box.width(), H = box.height();
     EXPECT_NEAR(W, 2 * s.larg_carta, 1e-4);
@@ -79,11 +79,11 @@ TEST_F(DeclarationsBox, PlaceAndEntriesForEachSeat) {
 
 // A player without declarations has no box; it keeps whatever it held.
 TEST_F(DeclarationsBox, NothingToDeclareShowsNothing) {
-  tk::TextBox& box = t.g->TxtAccuso[2];
+  tk::TextBox& box = t.sonda.prepara(t.sonda.TxtAccuso(2));
   box.setText("earlier");
   box.move(10, 20);
   s.giocatore = 2;
-  t.g->dichiaro_accuso();
+  t.sonda.dichiaro_accuso();
   EXPECT_FALSE(box.visible());
   EXPECT_EQ(box.text(), "earlier");
   EXPECT_EQ(box.left(), 10);

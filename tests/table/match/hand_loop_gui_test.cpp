@@ -32,16 +32,17 @@ class HandLoop : public ::testing::Test {
   void SetUp() override {
     prova::prepara_per_accusi(t);
     s.mano = 1;
-    t.g->gioco_imposta();
+    t.sonda.gioco_imposta();
     s.mazzo = kMazzo;
     s.cartaro = 4;
     s.giocatore = s.primo_di_mano = 1;
-    t.g->daicarte();
+    t.sonda.daicarte();
     ricostruisci_mappa_seme(s);
   }
 
   bool in(int c, double x, double y) const {
-    return std::abs(t.g->carta[c].left() - x) < 1e-4 && std::abs(t.g->carta[c].top() - y) < 1e-4;
+    return std::abs(t.sonda.carta(c).left() - x) < 1e-4 &&
+           std::abs(t.sonda.carta(c).top() - y) < 1e-4;
   }
   // Where seat p's card lies until the trick is gathered.
   bool nella_presa(int c, uint8_t p) const {
@@ -51,7 +52,7 @@ class HandLoop : public ::testing::Test {
     return in(c, x, y);
   }
   int stampe_di(const std::string& testo) const {
-    const auto& st = t.g->form.stampe();
+    const auto& st = t.sonda.form().stampe();
     return static_cast<int>(
         std::count_if(st.begin(), st.end(), [&](const auto& x) { return x.testo == testo; }));
   }
@@ -93,7 +94,7 @@ TEST_F(HandLoop, TurnsPausesBoxesAndNamesThroughAWholeHand) {
       EXPECT_EQ(s.punti_loro[1], Punti::interi(3));
     }
     for (uint8_t p = 1; p <= 4; ++p) {
-      const bool visibile = t.g->TxtAccuso[p].visible();
+      const bool visibile = t.sonda.TxtAccuso(p).visible();
       if (n <= 4 || n >= 9 || !kDichiara[p]) {
         EXPECT_FALSE(visibile) << "seat " << int(p) << ", card " << n;
       } else if (n == 8) {
@@ -103,13 +104,13 @@ TEST_F(HandLoop, TurnsPausesBoxesAndNamesThroughAWholeHand) {
     const bool turno_utente = s.blocco_mouse == kLibero && s.carta_giocata == 0;
     if (turno_utente && (dell_utente.empty() || dell_utente.back() != n)) {
       dell_utente.push_back(n);
-      const auto& st = t.g->form.stampe();
+      const auto& st = t.sonda.form().stampe();
       const auto nome =
           std::find_if(st.rbegin(), st.rend(), [](const auto& x) { return x.testo == "You"; });
       EXPECT_EQ(nome->colore, kBianco) << "the user's name in white at his turn";
       if (n >= 5 && n <= 8) {
-        EXPECT_TRUE(t.g->TxtAccuso[1].visible());
-        EXPECT_EQ(t.g->TxtAccuso[1].text(), voce("Buongioco of aces (-Spade)"));
+        EXPECT_TRUE(t.sonda.TxtAccuso(1).visible());
+        EXPECT_EQ(t.sonda.TxtAccuso(1).text(), voce("Buongioco of aces (-Spade)"));
         if (!foto) t.foto("hand_second_trick_declarations");
         foto = true;
       }
@@ -119,13 +120,13 @@ TEST_F(HandLoop, TurnsPausesBoxesAndNamesThroughAWholeHand) {
     if (!turno_utente && n >= 5 && n <= 8 && s.carta_giocata != 0) {
       for (uint8_t p = 2; p <= 4; ++p) {
         if (s.carte_in_tavola[p] == s.carta_giocata && kDichiara[p]) {
-          EXPECT_TRUE(t.g->TxtAccuso[p].visible()) << "seat " << int(p);
+          EXPECT_TRUE(t.sonda.TxtAccuso(p).visible()) << "seat " << int(p);
         }
       }
     }
     return t.utente_automatico();
   };
-  t.g->gioco();
+  t.sonda.gioco();
   t.rt.utente = nullptr;
 
   EXPECT_EQ(s.carte_giocate, 40);
@@ -137,7 +138,7 @@ TEST_F(HandLoop, TurnsPausesBoxesAndNamesThroughAWholeHand) {
       giocate.insert(s.carte_giocatore[p][i] - kGiocata);
     }
   EXPECT_EQ(giocate.size(), 40u);
-  EXPECT_TRUE(t.g->form.stampe().empty()) << "the table is cleared at the end";
+  EXPECT_TRUE(t.sonda.form().stampe().empty()) << "the table is cleared at the end";
 
   // One card of the user in every trick; the others follow from it.
   ASSERT_EQ(dell_utente.size(), 10u);
@@ -159,7 +160,7 @@ TEST_F(HandLoop, TurnsPausesBoxesAndNamesThroughAWholeHand) {
   // one print came from the table set-up.
   EXPECT_EQ(nomi - 1, kCarte - aperte_dall_utente);
 
-  t.g->risultato();
+  t.sonda.risultato();
   EXPECT_EQ(s.punti_prese[1].intero() + s.punti_prese[2].intero(), 10);
   EXPECT_EQ(s.punti_noi[1].intero() + s.punti_loro[1].intero(), 10 + 1 + 9);
   // This deal, played this way, gives each couple its own points: couple 1
@@ -177,8 +178,8 @@ TEST_F(HandLoop, TurnsPausesBoxesAndNamesThroughAWholeHand) {
 
 // End of a hand: the loop waits for the Game menu.
 bool fine_mano(Tavolo& t) {
-  return t.s().carte_giocate == 40 && t.g->menu_NewGame->enabled() && !t.rt.timer_in_corso() &&
-         !t.s().continua && !t.s().nuova_partita && !t.g->menu_replay->checked();
+  return t.s().carte_giocate == 40 && t.sonda.menu_NewGame().enabled() && !t.rt.timer_in_corso() &&
+         !t.s().continua && !t.s().nuova_partita && !t.sonda.menu_replay().checked();
 }
 
 // Whatever the deal: forty cards once each, ten tricks, ten card points after
@@ -218,21 +219,21 @@ TEST(WholeHand, ATieAfterTheTenthHandGoesOn) {
           {[&] { return fine_mano(t); },
            [&] {
              s.mano = 9;
-             t.g->menu_continue->scegli();
+             t.sonda.menu_continue().scegli();
            }},
           {[&] { return fine_mano(t) && s.mano == 10; },
            [&] {
              ASSERT_TRUE(pareggiato);
              EXPECT_EQ(s.totali[1], 30);
              EXPECT_EQ(s.totali[2], 30);
-             EXPECT_TRUE(t.g->menu_continue->enabled()) << "equal totals never end a match";
-             for (const auto& st : t.g->form.stampe()) EXPECT_NE(st.testo, "GAME OVER");
-             t.g->menu_continue->scegli();
+             EXPECT_TRUE(t.sonda.menu_continue().enabled()) << "equal totals never end a match";
+             for (const auto& st : t.sonda.form().stampe()) EXPECT_NE(st.testo, "GAME OVER");
+             t.sonda.menu_continue().scegli();
            }},
           {[&] { return fine_mano(t) && s.mano == 11; },
            [&] {
              std::vector<std::string> mani;
-             for (const auto& st : t.g->form.stampe())
+             for (const auto& st : t.sonda.form().stampe())
                if (st.testo.find("^ Game") != std::string::npos) mani.push_back(st.testo);
              ASSERT_EQ(mani.size(), 9u);
              EXPECT_EQ(mani.front(), " 2^ Game");

@@ -17,19 +17,16 @@ namespace borlanda::prova {
 // Calls `fatto` with the length of every paced pause as it ends, before the
 // program sees its end.
 inline void osserva_pause(Tavolo& t, std::function<void(int ms)> fatto) {
-  t.g->Timer1->on_tick([&t, fatto = std::move(fatto)] {
-    fatto(t.g->Timer1->interval());
-    t.g->Timer1_Timer();
-  });
+  dopo_ogni_scatto(t.rt, t.sonda.Timer1(),
+                   [&t, fatto = std::move(fatto)] { fatto(t.sonda.Timer1().interval()); });
 }
 
-// The table loaded and measured, its title out of the way, and the
-// declaration boxes as wide as the activation makes them.
+// The table loaded and measured as the activation measures it, the
+// declaration boxes' width with it, and the title out of the way.
 inline void prepara_per_accusi(Tavolo& t) {
   t.carica();
   t.misura_tavolo();
-  t.g->testo->setVisible(false);
-  for (int i = 1; i <= 4; ++i) t.g->TxtAccuso[i].setWidth(2 * t.s().larg_carta);
+  t.sonda.prepara(t.sonda.testo()).setVisible(false);
 }
 
 // A declaration as its box lists it: padded to 34 characters.

@@ -26,11 +26,11 @@ TEST(PacedWait, IntervalsFollowThePlayRate) {
     for (int livello = 1; livello <= 3; ++livello) {
       t.s().fattore_velocita = static_cast<float>(livello * 10);
       const int64_t prima = t.rt.adesso_ms();
-      t.g->ritardo(c.t);
+      t.sonda.ritardo(c.t);
       const int atteso = livello == 1 ? c.basso : livello == 2 ? c.medio : c.alto;
       EXPECT_EQ(t.rt.adesso_ms() - prima, atteso) << "t " << c.t << " rate " << livello;
-      EXPECT_EQ(t.g->Timer1->interval(), atteso);
-      EXPECT_FALSE(t.g->Timer1->enabled());
+      EXPECT_EQ(t.sonda.Timer1().interval(), atteso);
+      EXPECT_FALSE(t.sonda.Timer1().enabled());
       EXPECT_TRUE(t.s().tempo_scaduto);
     }
   }
@@ -44,31 +44,31 @@ TEST(PacedWait, AnInnerPauseEndsTheOuterOneToo) {
   t.rt.utente = [&] {
     if (dentro) return false;
     dentro = true;
-    t.g->ritardo(0.2);  // as a handler that pauses inside the outer wait
+    t.sonda.ritardo(0.2);  // as a handler that pauses inside the outer wait
     return true;
   };
   const int64_t prima = t.rt.adesso_ms();
-  t.g->ritardo(2.0);
+  t.sonda.ritardo(2.0);
   EXPECT_EQ(t.rt.adesso_ms() - prima, 305);
-  EXPECT_FALSE(t.g->Timer1->enabled());
+  EXPECT_FALSE(t.sonda.Timer1().enabled());
 }
 
 // End of a hand: the loop waits for the Game menu.
 bool fine_mano(Tavolo& t) {
-  return t.s().carte_giocate == 40 && t.g->menu_NewGame->enabled() && !t.rt.timer_in_corso() &&
-         !t.s().continua && !t.s().nuova_partita && !t.g->menu_replay->checked();
+  return t.s().carte_giocate == 40 && t.sonda.menu_NewGame().enabled() && !t.rt.timer_in_corso() &&
+         !t.s().continua && !t.s().nuova_partita && !t.sonda.menu_replay().checked();
 }
 
 TEST(MatchLoop, TitlePauseThenTableSetUp) {
   Tavolo t;
   t.carica();
   bool visto_nella_pausa = false;
-  t.gioca_finche([&] { return !t.g->testo->visible(); },
+  t.gioca_finche([&] { return !t.sonda.testo().visible(); },
                  [&] {
-                   if (t.g->testo->visible() && t.rt.timer_in_corso()) {
+                   if (t.sonda.testo().visible() && t.rt.timer_in_corso()) {
                      visto_nella_pausa = true;
-                     EXPECT_FALSE(t.g->personalize_players->enabled());
-                     EXPECT_FALSE(t.g->menu_continue->enabled());
+                     EXPECT_FALSE(t.sonda.personalize_players().enabled());
+                     EXPECT_FALSE(t.sonda.menu_continue().enabled());
                      EXPECT_EQ(t.s().mano, 1);
                    }
                    return false;
@@ -76,7 +76,7 @@ TEST(MatchLoop, TitlePauseThenTableSetUp) {
   EXPECT_TRUE(visto_nella_pausa);
   EXPECT_EQ(t.rt.adesso_ms(), 3050) << "two units at Middle";
   EXPECT_EQ(t.s().compagno, (std::array<uint8_t, 5>{0, 3, 4, 1, 2}));
-  EXPECT_TRUE(t.g->personalize_players->enabled());
+  EXPECT_TRUE(t.sonda.personalize_players().enabled());
 }
 
 TEST(MatchLoop, ContinueRepeatAndNewGame) {
@@ -92,23 +92,23 @@ TEST(MatchLoop, ContinueRepeatAndNewGame) {
           {[&] { return fine_mano(t); },
            [&] {
              EXPECT_EQ(s.mano, 1);
-             EXPECT_TRUE(t.g->menu_replay->enabled());
-             EXPECT_TRUE(t.g->menu_continue->enabled());
+             EXPECT_TRUE(t.sonda.menu_replay().enabled());
+             EXPECT_TRUE(t.sonda.menu_continue().enabled());
              // The first hand of a match cannot be repeated.
-             t.g->menu_replay->scegli();
-             EXPECT_FALSE(t.g->menu_replay->checked());
+             t.sonda.menu_replay().scegli();
+             EXPECT_FALSE(t.sonda.menu_replay().checked());
              EXPECT_TRUE(t.rt.messaggi().empty());
              cartaro_prima = s.cartaro;
              file_prima = t.leggi_impostazioni();
-             t.g->menu_continue->scegli();
-             EXPECT_TRUE(t.g->dorsov->visible());
+             t.sonda.menu_continue().scegli();
+             EXPECT_TRUE(t.sonda.dorsov().visible());
            }},
           {[&] { return s.mano == 2 && s.carte_giocate > 0; },
            [&] {
              // While the hand is played only Repeat is closed.
-             EXPECT_FALSE(t.g->menu_replay->enabled());
-             EXPECT_TRUE(t.g->menu_NewGame->enabled());
-             EXPECT_TRUE(t.g->menu_continue->enabled());
+             EXPECT_FALSE(t.sonda.menu_replay().enabled());
+             EXPECT_TRUE(t.sonda.menu_NewGame().enabled());
+             EXPECT_TRUE(t.sonda.menu_continue().enabled());
            }},
           {[&] { return fine_mano(t); },
            [&] {
@@ -121,7 +121,7 @@ TEST(MatchLoop, ContinueRepeatAndNewGame) {
              totali_prima[2] = static_cast<uint16_t>(totali_prima[2] - s.punti_loro[2].intero());
              mazzo_prima = s.mazzo;
              cartaro_prima = s.cartaro;
-             t.g->menu_replay->scegli();
+             t.sonda.menu_replay().scegli();
              ASSERT_EQ(t.rt.messaggi().size(), 1u);
              EXPECT_EQ(t.rt.messaggi()[0],
                        "The final score will report the points of repeated hand\r"
@@ -139,8 +139,8 @@ TEST(MatchLoop, ContinueRepeatAndNewGame) {
              EXPECT_EQ(t.leggi_impostazioni(), file_prima);
              EXPECT_EQ(s.totali[1], totali_prima[1] + s.punti_noi[2].intero());
              EXPECT_EQ(s.totali[2], totali_prima[2] + s.punti_loro[2].intero());
-             EXPECT_FALSE(t.g->menu_replay->checked());
-             t.g->menu_NewGame->scegli();
+             EXPECT_FALSE(t.sonda.menu_replay().checked());
+             t.sonda.menu_NewGame().scegli();
            }},
           {[&] { return fine_mano(t); },
            [&] {
@@ -167,18 +167,18 @@ TEST(MatchLoop, RepeatBeforeAnyHandWithASavedDeckIsRefused) {
       {
           {[] { return true; },
            [&] {
-             t.g->menu_replay_Click();
+             t.sonda.menu_replay().scegli();
              ASSERT_EQ(t.rt.messaggi().size(), 1u);
              EXPECT_EQ(t.rt.messaggi()[0], "No hand so far played");
-             EXPECT_FALSE(t.g->menu_replay->checked());
+             EXPECT_FALSE(t.sonda.menu_replay().checked());
            }},
           {[&] { return fine_mano(t); },
            [&] {
              // Once a hand is dealt the refusal is gone; the first hand of a
              // match still cannot be repeated.
-             t.g->menu_replay->scegli();
+             t.sonda.menu_replay().scegli();
              EXPECT_EQ(t.rt.messaggi().size(), 1u);
-             EXPECT_FALSE(t.g->menu_replay->checked());
+             EXPECT_FALSE(t.sonda.menu_replay().checked());
            }},
       },
       [&] { return t.utente_automatico(); });

@@ -32,25 +32,25 @@ class ScoreSheet : public ::testing::Test {
     t.carica();
     t.misura_tavolo();
     // The names around the table leave font size 10 for the sheet's header.
-    t.g->Posiziona_Players();
-    t.g->form.cls();
-    t.g->menu_call->setEnabled(false);
-    t.g->menu_score->setEnabled(false);
-    t.g->menu_replay->setEnabled(false);
+    t.sonda.Posiziona_Players();
+    t.sonda.prepara(t.sonda.form()).cls();
+    t.sonda.prepara(t.sonda.menu_call()).setEnabled(false);
+    t.sonda.prepara(t.sonda.menu_score()).setEnabled(false);
+    t.sonda.prepara(t.sonda.menu_replay()).setEnabled(false);
   }
 
   // Width and height of text at the sheet's font size 10.
   double larghezza(const std::string& testo) {
-    t.g->form.setFontSize(10);
-    return t.g->form.textWidth(testo);
+    t.sonda.prepara(t.sonda.form()).setFontSize(10);
+    return t.sonda.form().textWidth(testo);
   }
   double riga() {
-    t.g->form.setFontSize(10);
-    return t.g->form.textHeight();
+    t.sonda.prepara(t.sonda.form()).setFontSize(10);
+    return t.sonda.form().textHeight();
   }
 
   void confronta(const std::vector<Riga>& attese) {
-    const auto& stampe = t.g->form.stampe();
+    const auto& stampe = t.sonda.form().stampe();
     ASSERT_EQ(stampe.size(), attese.size());
     for (size_t i = 0; i < attese.size(); ++i) {
       SCOPED_TRACE(attese[i].testo);
@@ -80,7 +80,7 @@ TEST_F(ScoreSheet, FirstHandOfAMatch) {
   s.punti_accuso = {0, 3, 0, 4, 0};
   s.punti_noi[1] = Punti::di_terzi(15) + Punti::interi(7);
   s.punti_loro[1] = Punti::di_terzi(17);
-  t.g->risultato();
+  t.sonda.risultato();
 
   // 15 + 21 + 3 thirds and 17 thirds, cut to whole points.
   EXPECT_EQ(s.punti_noi[1], Punti::interi(13));
@@ -101,11 +101,11 @@ TEST_F(ScoreSheet, FirstHandOfAMatch) {
   attese.push_back({"Total   =  5", kLoro, kPrimaRiga + lh + 2, 10, kNero});
   confronta(attese);
 
-  EXPECT_TRUE(t.g->menu_continue->enabled());
-  EXPECT_TRUE(t.g->menu_replay->enabled());
-  EXPECT_FALSE(t.g->menu_NewGame->enabled()) << "the match loop enables it right after";
-  EXPECT_FALSE(t.g->menu_call->enabled());
-  EXPECT_FALSE(t.g->menu_score->enabled());
+  EXPECT_TRUE(t.sonda.menu_continue().enabled());
+  EXPECT_TRUE(t.sonda.menu_replay().enabled());
+  EXPECT_FALSE(t.sonda.menu_NewGame().enabled()) << "the match loop enables it right after";
+  EXPECT_FALSE(t.sonda.menu_call().enabled());
+  EXPECT_FALSE(t.sonda.menu_score().enabled());
   EXPECT_EQ(s.blocco_mouse, kLibero);
 }
 
@@ -122,7 +122,7 @@ TEST_F(ScoreSheet, ThirdHandListsTheEarlierHandsAboveTheCurrentOne) {
   s.punti_noi[3] = Punti::di_terzi(18);
   s.punti_loro[3] = Punti::di_terzi(14);
   s.continua = s.nuova_partita = true;  // chosen while the hand was played
-  t.g->risultato();
+  t.sonda.risultato();
 
   EXPECT_EQ(s.totali[1], 17);
   EXPECT_EQ(s.totali[2], 18);
@@ -154,8 +154,8 @@ TEST_F(ScoreSheet, ThirdHandListsTheEarlierHandsAboveTheCurrentOne) {
 TEST_F(ScoreSheet, ALightGreenSheetInABlackAndARedOutlineWithItsRules) {
   s.mano = 1;
   s.giocatore = 1;
-  t.g->risultato();
-  const tk::Form& f = t.g->form;
+  t.sonda.risultato();
+  const tk::Form& f = t.sonda.form();
   auto px = [&](double x, double y) {
     return f.superficie().pixelColor(static_cast<int>(std::lround(x * f.pixelPerUnitaX())),
                                      static_cast<int>(std::lround(y * f.pixelPerUnitaY())));
@@ -198,17 +198,17 @@ TEST_F(ScoreSheet, LastTrickMarkFollowsTheWinnersCouple) {
   for (const Caso& c : {Caso{1, "+1 last hand", kNoi}, Caso{2, "+1 ult.mano", kLoro},
                         Caso{3, "+1 last hand", kNoi}, Caso{4, "+1 ult.mano", kLoro}}) {
     SCOPED_TRACE(c.vincitore);
-    t.g->form.cls();
+    t.sonda.prepara(t.sonda.form()).cls();
     s.mano = 1;
     s.totali = {};
     s.punti_noi[1] = s.punti_loro[1] = {};
     s.punti_prese = {};
     s.giocatore = c.vincitore;
-    t.g->risultato();
+    t.sonda.risultato();
     EXPECT_EQ(s.totali[coppia(c.vincitore)], 1);
     EXPECT_EQ(s.totali[3 - coppia(c.vincitore)], 0);
     int segni = 0;
-    for (const auto& st : t.g->form.stampe()) {
+    for (const auto& st : t.sonda.form().stampe()) {
       if (st.testo.rfind("+1 ", 0) != 0) continue;
       ++segni;
       EXPECT_EQ(st.testo, c.segno);
@@ -232,31 +232,31 @@ TEST_F(ScoreSheet, EndOfMatchOnlyWithUnequalTotalsAtTheTarget) {
   for (const Caso& c : casi) {
     SCOPED_TRACE(testing::Message() << "target " << (c.punti_partita ? 31 : 21) << ", totals "
                                     << c.noi_prima + 1 << "-" << c.loro_prima);
-    t.g->form.cls();
-    t.g->menu_continue->setEnabled(false);
-    t.g->menu_replay->setEnabled(false);
-    t.g->menu_call->setEnabled(false);
-    t.g->menu_score->setEnabled(false);
+    t.sonda.prepara(t.sonda.form()).cls();
+    t.sonda.prepara(t.sonda.menu_continue()).setEnabled(false);
+    t.sonda.prepara(t.sonda.menu_replay()).setEnabled(false);
+    t.sonda.prepara(t.sonda.menu_call()).setEnabled(false);
+    t.sonda.prepara(t.sonda.menu_score()).setEnabled(false);
     s.punti_partita = c.punti_partita;
     s.mano = 4;
     s.punti_noi[4] = s.punti_loro[4] = {};
     s.punti_prese = {};
     s.totali = {0, c.noi_prima, c.loro_prima};
     s.giocatore = 1;
-    t.g->risultato();
+    t.sonda.risultato();
 
-    const auto& stampe = t.g->form.stampe();
+    const auto& stampe = t.sonda.form().stampe();
     ASSERT_GE(stampe.size(), 2u);
     const auto& fine = stampe.back();
     const auto& totale = stampe[stampe.size() - (c.finita ? 3 : 2)];
     EXPECT_EQ(totale.testo, "Total   =  " + std::to_string(c.noi_prima + 1))
         << "the sheet shows the final totals";
     EXPECT_EQ(fine.testo == "GAME OVER", c.finita);
-    EXPECT_EQ(t.g->menu_continue->enabled(), !c.finita);
-    EXPECT_EQ(t.g->menu_replay->enabled(), !c.finita);
-    EXPECT_EQ(t.g->menu_NewGame->enabled(), c.finita);
-    EXPECT_EQ(t.g->menu_call->enabled(), c.finita);
-    EXPECT_EQ(t.g->menu_score->enabled(), c.finita);
+    EXPECT_EQ(t.sonda.menu_continue().enabled(), !c.finita);
+    EXPECT_EQ(t.sonda.menu_replay().enabled(), !c.finita);
+    EXPECT_EQ(t.sonda.menu_NewGame().enabled(), c.finita);
+    EXPECT_EQ(t.sonda.menu_call().enabled(), c.finita);
+    EXPECT_EQ(t.sonda.menu_score().enabled(), c.finita);
     if (c.finita) {
       EXPECT_EQ(fine.x, 290);
       EXPECT_EQ(fine.y, 337.5);
@@ -281,10 +281,10 @@ TEST_F(ScoreSheet, PastTheTenthHandTheNineMostRecentEarlierHandsAreListed) {
   }
   s.totali = {0, 66, 154};
   s.giocatore = 1;
-  t.g->risultato();
+  t.sonda.risultato();
 
   std::vector<std::string> mani, punti;
-  for (const auto& st : t.g->form.stampe()) {
+  for (const auto& st : t.sonda.form().stampe()) {
     if (st.testo.find("^ Game") != std::string::npos) mani.push_back(st.testo);
     if (st.x == kNoi && st.testo.rfind("Points", 0) == 0) punti.push_back(st.testo);
   }
@@ -294,7 +294,7 @@ TEST_F(ScoreSheet, PastTheTenthHandTheNineMostRecentEarlierHandsAreListed) {
   ASSERT_EQ(punti.size(), 10u);
   EXPECT_EQ(punti.front(), "Points =  3");
   EXPECT_EQ(punti[8], "Points =  11");
-  const auto& ultima = t.g->form.stampe().back();
+  const auto& ultima = t.sonda.form().stampe().back();
   EXPECT_LT(ultima.y + riga(), y0 + 500) << "the totals stay on the sheet";
 }
 

@@ -38,10 +38,10 @@ TEST(Effects, EachEffectPlaysItsStretchOfTheRecording) {
   Tavolo t;
   prova::scrivi_wav(t.cartella / "sounds" / "complessivo.wav", 4000);
   t.carica();
-  ASSERT_TRUE(t.g->MMCw.aperto());
-  for (int n = 0; n <= 4; ++n) t.g->suona(n);
-  EXPECT_EQ(t.g->MMCw.richieste(), kTratti);
-  EXPECT_EQ(t.g->MMCw.avviati(), 5) << "every stretch reaches the mixer, side by side";
+  ASSERT_TRUE(t.sonda.MMCw().aperto());
+  for (int n = 0; n <= 4; ++n) t.sonda.suona(n);
+  EXPECT_EQ(t.sonda.MMCw().richieste(), kTratti);
+  EXPECT_EQ(t.sonda.MMCw().avviati(), 5) << "every stretch reaches the mixer, side by side";
 }
 
 TEST(AudioDeathTest, WithTheAudioOpenATerminationSignalStillEndsTheGame) {
@@ -50,7 +50,7 @@ TEST(AudioDeathTest, WithTheAudioOpenATerminationSignalStillEndsTheGame) {
         Tavolo t;
         prova::scrivi_wav(t.cartella / "sounds" / "complessivo.wav", 4000);
         t.carica();
-        if (!t.g->MMCw.aperto()) std::abort();
+        if (!t.sonda.MMCw().aperto()) std::abort();
         std::raise(SIGTERM);
         std::abort();
       },
@@ -60,38 +60,38 @@ TEST(AudioDeathTest, WithTheAudioOpenATerminationSignalStillEndsTheGame) {
 TEST(Effects, WithoutTheRecordingTheGameGoesOnSilent) {
   Tavolo t;
   t.carica();
-  EXPECT_FALSE(t.g->MMCw.aperto());
-  for (int n = 0; n <= 4; ++n) t.g->suona(n);
-  EXPECT_EQ(t.g->MMCw.avviati(), 0);
+  EXPECT_FALSE(t.sonda.MMCw().aperto());
+  for (int n = 0; n <= 4; ++n) t.sonda.suona(n);
+  EXPECT_EQ(t.sonda.MMCw().avviati(), 0);
   EXPECT_TRUE(t.rt.messaggi().empty());
 }
 
 TEST(CardRustle, TheCheckMarkDecidesFromTheNextEffectOn) {
   Tavolo t(fruscio(0));
   t.carica();
-  EXPECT_TRUE(t.g->menu_card_rustle[0].checked());
-  for (int n = 0; n <= 4; ++n) t.g->suona(n);
-  EXPECT_TRUE(t.g->MMCw.richieste().empty());
+  EXPECT_TRUE(t.sonda.menu_card_rustle()[0].checked());
+  for (int n = 0; n <= 4; ++n) t.sonda.suona(n);
+  EXPECT_TRUE(t.sonda.MMCw().richieste().empty());
 
-  t.g->Text4->setVisible(true);
-  t.g->menu_card_rustle[1].scegli();
-  EXPECT_FALSE(t.g->Text4->visible());
-  EXPECT_FALSE(t.g->menu_card_rustle[0].checked());
-  EXPECT_TRUE(t.g->menu_card_rustle[1].checked());
+  t.sonda.prepara(t.sonda.Text4()).setVisible(true);
+  t.sonda.menu_card_rustle()[1].scegli();
+  EXPECT_FALSE(t.sonda.Text4().visible());
+  EXPECT_FALSE(t.sonda.menu_card_rustle()[0].checked());
+  EXPECT_TRUE(t.sonda.menu_card_rustle()[1].checked());
   EXPECT_EQ(t.s().opzione_fruscio, 1);
   EXPECT_EQ(riga_impostazioni(t, 5), " 1 \r");
-  t.g->suona(0);
-  EXPECT_EQ(t.g->MMCw.richieste(), std::vector<Tratto>{kTratti[0]});
+  t.sonda.suona(0);
+  EXPECT_EQ(t.sonda.MMCw().richieste(), std::vector<Tratto>{kTratti[0]});
 
-  t.g->menu_card_rustle[0].scegli();
+  t.sonda.menu_card_rustle()[0].scegli();
   EXPECT_EQ(riga_impostazioni(t, 5), " 0 \r");
-  t.g->suona(1);
-  EXPECT_EQ(t.g->MMCw.richieste().size(), 1u);
+  t.sonda.suona(1);
+  EXPECT_EQ(t.sonda.MMCw().richieste().size(), 1u);
 }
 
 // The dealer draw waits for a click on the deck.
 bool attende_il_mazzo(Tavolo& t) {
-  return t.s().fase == kFaseScelta && t.s().carta_giocata == 0 && t.g->dorsov->visible() &&
+  return t.s().fase == kFaseScelta && t.s().carta_giocata == 0 && t.sonda.dorsov().visible() &&
          !t.rt.timer_in_corso();
 }
 
@@ -112,28 +112,28 @@ TEST(Effects, TheAudioRestsWhileTheTableWaitsAndTheNextCardWakesIt) {
        [&] {
          EXPECT_FALSE(media::audio_aperto()) << "start-up and the title make no sound";
          EXPECT_EQ(media::aperture_audio(), aperture);
-         t.clic(*t.g->dorsov);
+         t.clic(t.sonda.dorsov());
        }},
       {[&] { return attende_il_mazzo(t); },
        [&] {
          EXPECT_EQ(media::aperture_audio(), ++aperture) << "the card woke the device";
-         EXPECT_EQ(t.g->MMCw.avviati(), 1);
+         EXPECT_EQ(t.sonda.MMCw().avviati(), 1);
          // The table waits for the user: the device goes to sleep.
          EXPECT_TRUE(a_riposo(t));
-         t.clic(*t.g->dorsov);
+         t.clic(t.sonda.dorsov());
        }},
       {[&] { return attende_il_mazzo(t); },
        [&] {
          EXPECT_EQ(media::aperture_audio(), ++aperture) << "the next card woke it again";
-         EXPECT_EQ(t.g->MMCw.avviati(), 2);
+         EXPECT_EQ(t.sonda.MMCw().avviati(), 2);
        }},
   });
 }
 
 // End of a hand: the loop waits for the Game menu.
 bool fine_mano(Tavolo& t) {
-  return t.s().carte_giocate == 40 && t.g->menu_NewGame->enabled() && !t.rt.timer_in_corso() &&
-         !t.s().continua && !t.s().nuova_partita && !t.g->menu_replay->checked();
+  return t.s().carte_giocate == 40 && t.sonda.menu_NewGame().enabled() && !t.rt.timer_in_corso() &&
+         !t.s().continua && !t.s().nuova_partita && !t.sonda.menu_replay().checked();
 }
 
 TEST(CardRustle, NoSilencesTheDrawTheDealAndThePlayAndYesBringsThemBack) {
@@ -143,16 +143,16 @@ TEST(CardRustle, NoSilencesTheDrawTheDealAndThePlayAndYesBringsThemBack) {
       {
           {[&] { return fine_mano(t); },
            [&] {
-             EXPECT_TRUE(t.g->MMCw.richieste().empty())
+             EXPECT_TRUE(t.sonda.MMCw().richieste().empty())
                  << "dealer draw, deal and forty cards played, all silent";
-             t.g->menu_card_rustle[1].scegli();
-             t.g->menu_continue->scegli();
+             t.sonda.menu_card_rustle()[1].scegli();
+             t.sonda.menu_continue().scegli();
            }},
           {[&] { return fine_mano(t); }, [] {}},
       },
       [&] { return t.utente_automatico(); });
   // Forty cards dealt and forty played, at least.
-  const auto& r = t.g->MMCw.richieste();
+  const auto& r = t.sonda.MMCw().richieste();
   EXPECT_GE(std::count(r.begin(), r.end(), kTratti[0]), 80);
   for (const Tratto& x : r)
     EXPECT_NE(std::find(kTratti.begin(), kTratti.end(), x), kTratti.end())

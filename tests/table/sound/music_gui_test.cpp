@@ -46,14 +46,14 @@ std::string modo_salvato(const Tavolo& t) {
 void con_canzoni(Tavolo& t, const Nomi& nomi) {
   for (size_t i = 0; i < nomi.size(); ++i)
     if (nomi[i].ends_with(".mid")) prova::scrivi_midi(t.cartella / "music" / nomi[i], 60 + i);
-  t.g->elenca_cartella = [nomi](const fs::path&) { return nomi; };
+  t.sonda.elenca_cartella([nomi](const fs::path&) { return nomi; });
 }
 
 fs::path canzone(const Tavolo& t, const std::string& nome) { return t.cartella / "music" / nome; }
 
 Nomi voci_musica(Tavolo& t) {
   Nomi v;
-  for (const QAction* a : t.g->menu_music->menu()->actions())
+  for (const QAction* a : t.sonda.menu_music().menu()->actions())
     if (a->isVisible()) v.push_back(a->text().toStdString());
   return v;
 }
@@ -62,10 +62,10 @@ Nomi voci_musica(Tavolo& t) {
 // the song numbers.
 std::string segni(Tavolo& t) {
   std::string s;
-  if (t.g->nomusic[0].checked()) s += "N";
-  if (t.g->all[0].checked()) s += "S";
-  for (int k = 1; k <= t.g->canzoni.ubound(); ++k)
-    if (t.g->canzoni[k].checked()) s += std::to_string(k);
+  if (t.sonda.nomusic()[0].checked()) s += "N";
+  if (t.sonda.all()[0].checked()) s += "S";
+  for (int k = 1; k <= t.sonda.canzoni().ubound(); ++k)
+    if (t.sonda.canzoni()[k].checked()) s += std::to_string(k);
   return s;
 }
 
@@ -98,20 +98,20 @@ TEST(MusicMenu, SongsAreListedUpToTheFirstNameWithoutDotMid) {
   for (const Caso& c : casi) {
     SCOPED_TRACE(c.nome);
     Tavolo t;
-    t.g->elenca_cartella = [&c](const fs::path&) { return c.elenco; };
+    t.sonda.elenca_cartella([&c](const fs::path&) { return c.elenco; });
     t.carica();
     Nomi atteso = {"None", "SEQUENTIAL MODE"};
     atteso.insert(atteso.end(), c.titoli.begin(), c.titoli.end());
     EXPECT_EQ(voci_musica(t), atteso);
     if (c.titoli.empty()) {
-      EXPECT_FALSE(t.g->canzoni[1].visible()) << "the empty song item is hidden";
+      EXPECT_FALSE(t.sonda.canzoni()[1].visible()) << "the empty song item is hidden";
       continue;
     }
     // The last item answers like the first, and plays its caption with ".mid".
-    const int n = t.g->canzoni.ubound();
-    t.g->canzoni[n].scegli();
+    const int n = t.sonda.canzoni().ubound();
+    t.sonda.canzoni()[n].scegli();
     EXPECT_EQ(segni(t), std::to_string(n));
-    EXPECT_EQ(t.g->MMC1.file(), canzone(t, c.titoli.back() + ".mid"));
+    EXPECT_EQ(t.sonda.MMC1().file(), canzone(t, c.titoli.back() + ".mid"));
   }
 }
 
@@ -134,52 +134,52 @@ TEST(MusicMenu, NoneOneSongAndSequentialModeMoveTheMarksAndSaveTheMode) {
   t.carica();
   GameState& s = t.s();
   EXPECT_EQ(segni(t), "N");
-  EXPECT_TRUE(t.g->MMC1.avviati().empty());
+  EXPECT_TRUE(t.sonda.MMC1().avviati().empty());
 
-  t.g->canzoni[2].scegli();
+  t.sonda.canzoni()[2].scegli();
   EXPECT_EQ(segni(t), "2");
   EXPECT_EQ(s.modo_musica, 0);
   EXPECT_EQ(modo_salvato(t), " 0 \r") << "a single song is not restored at the next start";
-  EXPECT_TRUE(t.g->MMC1.in_riproduzione());
-  EXPECT_EQ(t.g->MMC1.file(), canzone(t, "b.mid"));
+  EXPECT_TRUE(t.sonda.MMC1().in_riproduzione());
+  EXPECT_EQ(t.sonda.MMC1().file(), canzone(t, "b.mid"));
 
-  t.g->all[0].scegli();
+  t.sonda.all()[0].scegli();
   EXPECT_EQ(segni(t), "S1");
   EXPECT_EQ(s.modo_musica, 1);
   EXPECT_EQ(modo_salvato(t), " 101 \r");
-  EXPECT_EQ(t.g->MMC1.file(), canzone(t, "a.mid"));
+  EXPECT_EQ(t.sonda.MMC1().file(), canzone(t, "a.mid"));
 
   // Each end moves on, from the last song back to the first.
-  t.g->MMC1_Done(1);
+  t.sonda.MMC1_Done(1);
   EXPECT_EQ(segni(t), "S2");
   EXPECT_EQ(s.modo_musica, 2);
-  t.g->MMC1_Done(1);
+  t.sonda.MMC1_Done(1);
   EXPECT_EQ(segni(t), "S1");
   EXPECT_EQ(s.modo_musica, 1);
   // Only a completed song moves it.
-  t.g->MMC1_Done(2);
-  t.g->MMC1_Done(4);
+  t.sonda.MMC1_Done(2);
+  t.sonda.MMC1_Done(4);
   EXPECT_EQ(segni(t), "S1");
 
   // Chosen again while on, the sequence starts again at song 1.
-  t.g->MMC1_Done(1);
-  t.g->all[0].scegli();
+  t.sonda.MMC1_Done(1);
+  t.sonda.all()[0].scegli();
   EXPECT_EQ(segni(t), "S1");
   EXPECT_EQ(s.modo_musica, 1);
-  EXPECT_EQ(t.g->MMC1.file(), canzone(t, "a.mid"));
+  EXPECT_EQ(t.sonda.MMC1().file(), canzone(t, "a.mid"));
 
-  t.g->nomusic[0].scegli();
+  t.sonda.nomusic()[0].scegli();
   EXPECT_EQ(segni(t), "N");
   EXPECT_EQ(s.modo_musica, 0);
   EXPECT_EQ(modo_salvato(t), " 0 \r");
-  EXPECT_FALSE(t.g->MMC1.in_riproduzione());
-  const size_t avviati = t.g->MMC1.avviati().size();
-  t.g->MMC1_Done(1);
-  EXPECT_EQ(t.g->MMC1.avviati().size(), avviati) << "no sequence without its mark";
+  EXPECT_FALSE(t.sonda.MMC1().in_riproduzione());
+  const size_t avviati = t.sonda.MMC1().avviati().size();
+  t.sonda.MMC1_Done(1);
+  EXPECT_EQ(t.sonda.MMC1().avviati().size(), avviati) << "no sequence without its mark";
 
-  t.g->Text4->setVisible(true);
-  t.g->menu_music->scegli();
-  EXPECT_FALSE(t.g->Text4->visible());
+  t.sonda.prepara(t.sonda.Text4()).setVisible(true);
+  t.sonda.menu_music().scegli();
+  EXPECT_FALSE(t.sonda.Text4().visible());
   EXPECT_EQ(segni(t), "N");
 }
 
@@ -196,12 +196,12 @@ TEST(MusicMenu, SequentialModeWrapsAsTheSongsEnd) {
     Tavolo t;
     con_canzoni(t, c.canzoni);
     t.carica();
-    t.g->all[0].scegli();
+    t.sonda.all()[0].scegli();
     for (size_t i = 1; i < c.suonate.size(); ++i) suonata_e_finita(t);
     std::vector<fs::path> attese;
     for (const auto& n : c.suonate) attese.push_back(canzone(t, n));
-    EXPECT_EQ(t.g->MMC1.avviati(), attese);
-    EXPECT_TRUE(t.g->MMC1.in_riproduzione());
+    EXPECT_EQ(t.sonda.MMC1().avviati(), attese);
+    EXPECT_TRUE(t.sonda.MMC1().in_riproduzione());
     EXPECT_EQ(segni(t), "S1");
     EXPECT_EQ(t.s().modo_musica, 1);
   }
@@ -223,14 +223,14 @@ TEST(MusicMenu, ASongThatEndsWithinASecondOfItsStartIsSkipped) {
     Tavolo t;
     con_canzoni(t, {"a.mid", "b.mid"});
     t.carica();
-    t.g->all[0].scegli();
+    t.sonda.all()[0].scegli();
     prova::lascia_passare(t.rt, std::chrono::milliseconds(c.ms));
     prova::finisci_brano();
     t.rt.pump();
     suonata_e_finita(t);
     std::vector<fs::path> attese;
     for (const auto& n : c.suonate) attese.push_back(canzone(t, n));
-    EXPECT_EQ(t.g->MMC1.avviati(), attese);
+    EXPECT_EQ(t.sonda.MMC1().avviati(), attese);
   }
 }
 
@@ -238,10 +238,10 @@ TEST(MusicMenu, ASingleSongPlaysOnce) {
   Tavolo t;
   con_canzoni(t, {"a.mid", "b.mid"});
   t.carica();
-  t.g->canzoni[1].scegli();
+  t.sonda.canzoni()[1].scegli();
   suonata_e_finita(t);
-  EXPECT_FALSE(t.g->MMC1.in_riproduzione());
-  EXPECT_EQ(t.g->MMC1.avviati(), std::vector<fs::path>{canzone(t, "a.mid")});
+  EXPECT_FALSE(t.sonda.MMC1().in_riproduzione());
+  EXPECT_EQ(t.sonda.MMC1().avviati(), std::vector<fs::path>{canzone(t, "a.mid")});
   EXPECT_EQ(segni(t), "1");
 }
 
@@ -262,9 +262,9 @@ TEST(MusicMenu, StartUpRestoresTheSavedMode) {
     t.carica();
     EXPECT_EQ(segni(t), c.segni);
     EXPECT_EQ(t.s().modo_musica, c.modo_dopo);
-    EXPECT_EQ(t.g->MMC1.in_riproduzione(), c.suona);
+    EXPECT_EQ(t.sonda.MMC1().in_riproduzione(), c.suona);
     if (c.suona) {
-      EXPECT_EQ(t.g->MMC1.file(), canzone(t, "a.mid"));
+      EXPECT_EQ(t.sonda.MMC1().file(), canzone(t, "a.mid"));
     }
   }
 }
@@ -285,12 +285,13 @@ TEST(MusicMenu, TheEndOfASongArrivesInsideTheGamesWait) {
       finita = true;
       return true;
     }
-    if (t.g->MMC1.avviati().size() < 2) return false;
+    if (t.sonda.MMC1().avviati().size() < 2) return false;
     t.rt.ferma();
     return true;
   });
   EXPECT_TRUE(finita);
-  EXPECT_EQ(t.g->MMC1.avviati(), (std::vector<fs::path>{canzone(t, "a.mid"), canzone(t, "b.mid")}));
+  EXPECT_EQ(t.sonda.MMC1().avviati(),
+            (std::vector<fs::path>{canzone(t, "a.mid"), canzone(t, "b.mid")}));
   EXPECT_EQ(segni(t), "S2");
   EXPECT_EQ(t.s().modo_musica, 2);
 }
@@ -309,12 +310,12 @@ TEST(MusicMenu, ASongEndsInsideTheBoxOfAFailedSave) {
     suonata_e_finita(t);
     nella_scatola = segni(t);
   };
-  t.g->all[0].scegli();
+  t.sonda.all()[0].scegli();
   ASSERT_EQ(t.rt.messaggi().size(), 1u) << "the save failed";
   EXPECT_EQ(nella_scatola, "S2");
-  EXPECT_EQ(t.g->MMC1.avviati(),
+  EXPECT_EQ(t.sonda.MMC1().avviati(),
             (std::vector<fs::path>{canzone(t, "a.mid"), canzone(t, "a.mid"), canzone(t, "b.mid")}));
-  EXPECT_TRUE(t.g->MMC1.in_riproduzione());
+  EXPECT_TRUE(t.sonda.MMC1().in_riproduzione());
   EXPECT_EQ(segni(t), "S2");
   EXPECT_EQ(t.s().modo_musica, 2);
 }
@@ -331,13 +332,13 @@ TEST(MusicMenu, TheSequenceMovesOnFromAnyMode) {
     Tavolo t;
     con_canzoni(t, {"a.mid", "b.mid"});
     t.carica();
-    t.g->nomusic[0].setChecked(false);
-    t.g->all[0].setChecked(true);
+    t.sonda.prepara(t.sonda.nomusic()[0]).setChecked(false);
+    t.sonda.prepara(t.sonda.all()[0]).setChecked(true);
     t.s().modo_musica = c.modo;
-    t.g->MMC1_Done(1);
+    t.sonda.MMC1_Done(1);
     EXPECT_EQ(t.s().modo_musica, c.dopo);
     EXPECT_EQ(segni(t), "S" + std::to_string(c.dopo));
-    EXPECT_TRUE(t.g->MMC1.in_riproduzione());
+    EXPECT_TRUE(t.sonda.MMC1().in_riproduzione());
   }
 }
 
@@ -352,22 +353,22 @@ TEST(MusicMenu, WithNoSongNothingPlaysAndNothingFails) {
     {
       Tavolo t(musica(0, programma));
       t.carica();
-      EXPECT_FALSE(t.g->canzoni[1].visible());
+      EXPECT_FALSE(t.sonda.canzoni()[1].visible());
       EXPECT_EQ(segni(t), "N");
-      t.g->canzoni[1].scegli();  // hidden: cannot be chosen
+      t.sonda.canzoni()[1].scegli();  // hidden: cannot be chosen
       EXPECT_EQ(segni(t), "N");
-      t.g->all[0].scegli();
+      t.sonda.all()[0].scegli();
       EXPECT_EQ(segni(t), "S");
       EXPECT_EQ(t.s().modo_musica, 0);
       EXPECT_EQ(modo_salvato(t), " 101 \r");
-      t.g->MMC1_Done(1);
-      EXPECT_TRUE(t.g->MMC1.avviati().empty());
+      t.sonda.MMC1_Done(1);
+      EXPECT_TRUE(t.sonda.MMC1().avviati().empty());
     }
     Tavolo t(musica(101, programma));
     t.carica();
     EXPECT_EQ(segni(t), "S");
-    EXPECT_TRUE(t.g->MMC1.avviati().empty());
-    t.g->nomusic[0].scegli();
+    EXPECT_TRUE(t.sonda.MMC1().avviati().empty());
+    t.sonda.nomusic()[0].scegli();
     EXPECT_EQ(segni(t), "N");
     EXPECT_TRUE(t.rt.messaggi().empty());
   }
@@ -400,17 +401,17 @@ TEST(MusicMenu, SequentialModeFallsSilentWhenItsOnlySongCannotPlay) {
     con_canzoni(t, {"rotto.mid"});
     t.carica();
     g.guasta(canzone(t, "rotto.mid"));
-    t.g->all[0].scegli();
+    t.sonda.all()[0].scegli();
     // The synthesizer gives up on its own thread: the sequence falls silent
     // once its end is told, and no song is marked.
     EXPECT_TRUE(prova::attendi_davvero(t.rt, [&] { return segni(t) == "S"; }));
-    EXPECT_EQ(t.g->MMC1.avviati().size(), g.avvii);
-    EXPECT_FALSE(t.g->MMC1.in_riproduzione());
+    EXPECT_EQ(t.sonda.MMC1().avviati().size(), g.avvii);
+    EXPECT_FALSE(t.sonda.MMC1().in_riproduzione());
     EXPECT_EQ(t.s().modo_musica, 0);
     EXPECT_EQ(modo_salvato(t), " 101 \r") << "the mode is kept for the next start";
     // Skipped for the rest of the run: choosing the mode again starts nothing.
-    t.g->all[0].scegli();
-    EXPECT_EQ(t.g->MMC1.avviati().size(), g.avvii);
+    t.sonda.all()[0].scegli();
+    EXPECT_EQ(t.sonda.MMC1().avviati().size(), g.avvii);
     EXPECT_EQ(segni(t), "S");
     EXPECT_TRUE(t.rt.messaggi().empty());
   }
@@ -425,24 +426,24 @@ TEST(MusicMenu, SequentialModeSkipsASongThatEndsAtOnceAndTheOthersPlayInTurn) {
     con_canzoni(t, {"rotto.mid", "b.mid"});
     g.guasta(canzone(t, "rotto.mid"));
     t.carica();
-    t.g->all[0].scegli();
+    t.sonda.all()[0].scegli();
     const fs::path b = canzone(t, "b.mid");
     // The broken song ends at once on the synthesizer's thread, then b plays.
     ASSERT_TRUE(prova::attendi_davvero(t.rt, [&] { return segni(t) == "S2"; }));
     suonata_e_finita(t);
     std::vector<fs::path> attesi(g.avvii, canzone(t, "rotto.mid"));
     attesi.insert(attesi.end(), {b, b});
-    EXPECT_EQ(t.g->MMC1.avviati(), attesi) << "b again after b: the broken song is skipped";
+    EXPECT_EQ(t.sonda.MMC1().avviati(), attesi) << "b again after b: the broken song is skipped";
     EXPECT_EQ(segni(t), "S2");
     EXPECT_EQ(t.s().modo_musica, 2);
 
     // Chosen again, the sequence starts with the first song it has kept.
-    t.g->all[0].scegli();
-    EXPECT_EQ(t.g->MMC1.avviati().back(), b);
-    EXPECT_EQ(t.g->MMC1.avviati().size(), attesi.size() + 1);
+    t.sonda.all()[0].scegli();
+    EXPECT_EQ(t.sonda.MMC1().avviati().back(), b);
+    EXPECT_EQ(t.sonda.MMC1().avviati().size(), attesi.size() + 1);
     EXPECT_EQ(segni(t), "S2");
 
-    t.g->nomusic[0].scegli();
+    t.sonda.nomusic()[0].scegli();
     EXPECT_TRUE(prova::attendi_davvero(t.rt, [] {
       return !media::audio_aperto() && prova::fili_audio_sdl() == 0;
     })) << "silence lets the device rest";
@@ -454,17 +455,17 @@ TEST(MusicMenu, ASingleSongThatCannotPlayIsSilence) {
   con_canzoni(t, {"rotto.mid", "b.mid"});
   prova::scrivi(canzone(t, "rotto.mid"), "not a song at all");
   t.carica();
-  t.g->canzoni[1].scegli();
-  EXPECT_FALSE(t.g->MMC1.in_riproduzione());
+  t.sonda.canzoni()[1].scegli();
+  EXPECT_FALSE(t.sonda.MMC1().in_riproduzione());
   EXPECT_EQ(segni(t), "1");
 
-  t.g->canzoni[2].scegli();
-  EXPECT_TRUE(t.g->MMC1.in_riproduzione());
+  t.sonda.canzoni()[2].scegli();
+  EXPECT_TRUE(t.sonda.MMC1().in_riproduzione());
   fs::remove(canzone(t, "b.mid"));
-  t.g->canzoni[2].scegli();
-  EXPECT_FALSE(t.g->MMC1.in_riproduzione()) << "a song gone since start-up is silence too";
+  t.sonda.canzoni()[2].scegli();
+  EXPECT_FALSE(t.sonda.MMC1().in_riproduzione()) << "a song gone since start-up is silence too";
   EXPECT_EQ(segni(t), "2");
-  EXPECT_TRUE(t.g->MMC1.avviati().size() == 1);
+  EXPECT_TRUE(t.sonda.MMC1().avviati().size() == 1);
 }
 
 TEST(MusicDeathTest, QuitWhileASongAndAnEffectSoundClosesTheAudioAndEnds) {
@@ -482,9 +483,9 @@ TEST(MusicDeathTest, QuitWhileASongAndAnEffectSoundClosesTheAudioAndEnds) {
                     << std::endl;
         });
         t.carica();
-        t.g->suona(1);
-        if (!t.g->MMC1.in_riproduzione() || Mix_Playing(-1) != 1) std::abort();
-        t.g->menu_quit->scegli();
+        t.sonda.suona(1);
+        if (!t.sonda.MMC1().in_riproduzione() || Mix_Playing(-1) != 1) std::abort();
+        t.sonda.menu_quit().scegli();
         std::abort();
       },
       ::testing::ExitedWithCode(0), "audio closed");

@@ -56,6 +56,20 @@ TEST(WaitForAnInstant, TicksTheTimersDueOnTheWayInOrderThenStopsOnTheInstant) {
                 {'a', 35'000}, {'a', 60'000}, {'o', 70'000}, {'a', 85'000}, {'a', 110'000}}));
 }
 
+// The runtime follows every tick of every timer, once the tick's handler has
+// run: what tests observe the pauses and the motions with.
+TEST(TimerTicks, AreFollowedEachOnceItsHandlerHasRun) {
+  tk::Runtime rt(tk::Runtime::Orologio::Virtuale);
+  tk::Timer a(25, true), orologio(40, true, /*di_sfondo=*/true);
+  int gestiti = 0;
+  a.on_tick([&] { ++gestiti; });
+  std::vector<std::pair<char, int>> visti;
+  rt.su_scatto = [&](const tk::Timer& t) { visti.push_back({&t == &a ? 'a' : 'o', gestiti}); };
+  rt.attendi_fino(80'000);
+  EXPECT_EQ(visti,
+            (std::vector<std::pair<char, int>>{{'a', 1}, {'o', 1}, {'a', 2}, {'a', 3}, {'o', 3}}));
+}
+
 // Events posted to a target, by the time each was delivered.
 struct Consegne {
   QObject bersaglio;
