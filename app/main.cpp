@@ -1,7 +1,7 @@
 #include <QApplication>
 
 #include "table/frmGioco.h"
-#include "table/toolkit/runtime.h"
+#include "toolkit/runtime.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);

@@ -20,10 +20,10 @@
 #include <vector>
 
 #include "table/frmGioco.h"
-#include "table/toolkit/runtime.h"
 #include "table/trick_slots.h"
 #include "tests/support/event_probes.h"
 #include "tests/support/sonda.h"
+#include "toolkit/runtime.h"
 
 namespace {
 

@@ -32,9 +32,9 @@
 #include "game/deck.h"
 #include "media/audio_device.h"
 #include "table/frmGioco.h"
-#include "table/toolkit/runtime.h"
 #include "tests/support/automatic_user.h"
 #include "tests/support/sonda.h"
+#include "toolkit/runtime.h"
 
 namespace {
 

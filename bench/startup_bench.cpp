@@ -53,9 +53,9 @@
 #include "media/audio_device.h"
 #include "media/players.h"
 #include "table/frmGioco.h"
-#include "table/toolkit/runtime.h"
 #include "tests/support/automatic_user.h"
 #include "tests/support/sonda.h"
+#include "toolkit/runtime.h"
 
 namespace {
 

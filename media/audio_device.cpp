@@ -15,8 +15,8 @@
 #include <utility>
 #include <vector>
 
-#include "table/toolkit/files.h"
-#include "table/toolkit/runtime.h"
+#include "toolkit/files.h"
+#include "toolkit/runtime.h"
 
 namespace borlanda::media {
 namespace {

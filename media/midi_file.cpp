@@ -5,7 +5,7 @@
 #include <cstring>
 #include <string>
 
-#include "table/toolkit/files.h"
+#include "toolkit/files.h"
 
 namespace borlanda::media {
 namespace {

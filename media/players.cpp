@@ -8,7 +8,7 @@
 #include <utility>
 
 #include "media/midi_file.h"
-#include "table/toolkit/runtime.h"
+#include "toolkit/runtime.h"
 
 namespace borlanda::media {
 

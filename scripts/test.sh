@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# Checks the layout of every C++ file; builds everything with warnings as
-# errors, the generators of the resources included, and runs every test, one
-# process a test file, the window tests under Xvfb; then builds the game and its
-# tests again under AddressSanitizer and UndefinedBehaviorSanitizer and runs
-# them there too, where any report in our code fails the run.
+# Checks the layout of every C++ file and the layers of the includes; builds
+# everything with warnings as errors, the generators of the resources included,
+# and runs every test, one process a test file, the window tests under Xvfb;
+# then builds the game and its tests again under AddressSanitizer and
+# UndefinedBehaviorSanitizer and runs them there too, where any report in our
+# code fails the run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ./scripts/setup.sh
@@ -23,6 +24,9 @@ if ! report=$(clang-format --dry-run --Werror "${sources[@]}" 2>&1); then
   echo "${files:-$report}" >&2
   exit 1
 fi
+
+# No library includes a header of a library above it.
+./scripts/check_layers.sh
 
 jobs=$(nproc)
 runtime=$(mktemp -d)

@@ -22,11 +22,11 @@
 #include "media/music_folder.h"
 #include "media/players.h"
 #include "players/players.h"
-#include "table/toolkit/controls.h"
-#include "table/toolkit/form.h"
-#include "table/toolkit/menu.h"
-#include "table/toolkit/runtime.h"
-#include "table/toolkit/timer.h"
+#include "toolkit/controls.h"
+#include "toolkit/form.h"
+#include "toolkit/menu.h"
+#include "toolkit/runtime.h"
+#include "toolkit/timer.h"
 
 namespace borlanda {
 

@@ -11,8 +11,8 @@
 #include "game/deck.h"
 #include "table/frmGioco.h"
 #include "table/settings_io.h"
-#include "table/toolkit/files.h"
-#include "table/toolkit/runtime.h"
+#include "toolkit/files.h"
+#include "toolkit/runtime.h"
 
 namespace borlanda {
 

@@ -7,7 +7,7 @@
 
 #include "table/frmGioco.h"
 #include "table/table_layout.h"
-#include "table/toolkit/runtime.h"
+#include "toolkit/runtime.h"
 
 namespace borlanda {
 

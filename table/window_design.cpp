@@ -6,7 +6,7 @@
 
 #include "game/declarations.h"
 #include "table/frmGioco.h"
-#include "table/toolkit/runtime.h"
+#include "toolkit/runtime.h"
 
 static void carica_risorse() { Q_INIT_RESOURCE(resources); }
 

@@ -7,7 +7,7 @@
 #include <cmath>
 
 #include "table/frmGioco.h"
-#include "table/toolkit/runtime.h"
+#include "toolkit/runtime.h"
 
 namespace borlanda {
 

@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "media/audio_device.h"
-#include "table/toolkit/runtime.h"
+#include "toolkit/runtime.h"
 
 namespace borlanda::prova {
 

@@ -17,10 +17,10 @@
 #include "media/audio_device.h"
 #include "media/midi_file.h"
 #include "media/players.h"
-#include "table/toolkit/runtime.h"
-#include "table/toolkit/timer.h"
 #include "tests/media/media_files.h"
 #include "tests/support/harness.h"
+#include "toolkit/runtime.h"
+#include "toolkit/timer.h"
 
 namespace borlanda {
 namespace {

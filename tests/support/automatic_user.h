@@ -7,8 +7,8 @@
 #include "game/cards.h"
 #include "game/legality.h"
 #include "table/frmGioco.h"
-#include "table/toolkit/runtime.h"
 #include "tests/support/sonda.h"
+#include "toolkit/runtime.h"
 
 namespace borlanda::prova {
 

@@ -15,8 +15,8 @@
 
 #include "game/random_source.h"
 #include "table/frmGioco.h"
-#include "table/toolkit/runtime.h"
 #include "tests/support/sonda.h"
+#include "toolkit/runtime.h"
 
 namespace borlanda::prova {
 

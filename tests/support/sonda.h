@@ -21,10 +21,10 @@
 
 #include "game/game_state.h"
 #include "media/players.h"
-#include "table/toolkit/controls.h"
-#include "table/toolkit/form.h"
-#include "table/toolkit/menu.h"
-#include "table/toolkit/timer.h"
+#include "toolkit/controls.h"
+#include "toolkit/form.h"
+#include "toolkit/menu.h"
+#include "toolkit/timer.h"
 
 namespace borlanda {
 

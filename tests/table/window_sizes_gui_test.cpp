@@ -15,8 +15,8 @@
 #include <ostream>
 
 #include "table/match/hand_layout.h"
-#include "table/toolkit/fonts.h"
 #include "tests/support/harness.h"
+#include "toolkit/fonts.h"
 
 // Test names and failures show sizes as sizes.
 static void PrintTo(const QSize& d, std::ostream* os) { *os << d.width() << "x" << d.height(); }

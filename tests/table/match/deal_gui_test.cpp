@@ -223,7 +223,8 @@ TEST_F(Deal, SortWithPlayedCardsLeavesTheirPicturesAlone) {
   s.carte_giocatore[1] = {0, 15, 103, 2, 40, 112, 6, 21, 22, 23, 24, 0};
   for (int i = 1; i <= kCarteInMano; ++i) {
     const int c = s.carte_giocatore[1][i];
-    if (da_giocare(static_cast<uint8_t>(c))) t.sonda.prepara(t.sonda.carta(c)).move(x_posto(i), y_riga());
+    if (da_giocare(static_cast<uint8_t>(c)))
+      t.sonda.prepara(t.sonda.carta(c)).move(x_posto(i), y_riga());
   }
   t.sonda.prepara(t.sonda.carta(3)).move(300, 200);  // played: on the table
   t.sonda.prepara(t.sonda.carta(12)).move(kParcheggioPresa, kParcheggioPresa);

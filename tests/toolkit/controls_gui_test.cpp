@@ -7,9 +7,9 @@
 #include <QTextEdit>
 #include <QWidget>
 
-#include "table/toolkit/controls.h"
-#include "table/toolkit/form.h"
-#include "table/toolkit/runtime.h"
+#include "toolkit/controls.h"
+#include "toolkit/form.h"
+#include "toolkit/runtime.h"
 
 namespace {
 

@@ -12,9 +12,9 @@
 #include <ostream>
 #include <vector>
 
-#include "table/toolkit/runtime.h"
-#include "table/toolkit/timer.h"
 #include "tests/support/event_probes.h"
+#include "toolkit/runtime.h"
+#include "toolkit/timer.h"
 
 namespace {
 
