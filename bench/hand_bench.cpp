@@ -10,7 +10,6 @@
 //   rate 1, 2 or 3 (Low, Middle, High; default 3), or 0: every paced pause
 //   cut to one timer tick, which leaves the glides as the hand's motion.
 
-#include <SDL_mixer.h>
 #include <sys/resource.h>
 
 #include <QApplication>
@@ -31,6 +30,7 @@
 #include "game/cards.h"
 #include "game/deck.h"
 #include "media/audio_device.h"
+#include "media/sdl_library.h"
 #include "table/frmGioco.h"
 #include "tests/support/automatic_user.h"
 #include "tests/support/sonda.h"
@@ -134,16 +134,16 @@ int64_t adesso_ns() { return Orologio::now().time_since_epoch() / std::chrono::n
 // On the mixer's thread, after each block is mixed: the first block that
 // holds the requested sound.
 void dopo_il_mix(void*, Uint8*, int) {
-  if (g_atteso && g_primo_ns == 0 && Mix_Playing(-1) > 0) g_primo_ns = adesso_ns();
+  if (g_atteso && g_primo_ns == 0 && media::sdl().Mix_Playing(-1) > 0) g_primo_ns = adesso_ns();
 }
 
-bool silenzio() { return !media::audio_aperto() || Mix_Playing(-1) == 0; }
+bool silenzio() { return !media::audio_aperto() || media::sdl().Mix_Playing(-1) == 0; }
 
 // Asks for the card sound and returns the milliseconds until its first frame
 // was mixed; negative when it never was.
 double primo_fotogramma(Sonda& g) {
   g_primo_ns = 0;
-  Mix_SetPostMix(&dopo_il_mix, nullptr);
+  media::sdl().Mix_SetPostMix(&dopo_il_mix, nullptr);
   g_atteso = true;
   const int64_t t0 = adesso_ns();
   g.suona(0);
@@ -246,7 +246,7 @@ int main(int argc, char** argv) {
     return s.carte_giocate == kCarte ? 0 : 1;
   }
   std::printf("; audio thread %.3f s CPU, %.1f wake-ups/s (%zu thread(s), driver %s)", mixer.cpu_s,
-              mixer.risvegli / muro, audio.thread(), SDL_GetCurrentAudioDriver());
+              mixer.risvegli / muro, audio.thread(), media::sdl().SDL_GetCurrentAudioDriver());
 
   // Awake: the device open and silent; the requests fall at various points
   // of the mixer's cycle.

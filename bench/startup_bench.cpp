@@ -24,7 +24,6 @@
 // build's sounds, with Card rustle on, no music and the High play rate, and
 // the deck is the tests' seeded one, so every run plays the same match.
 
-#include <SDL_mixer.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -52,6 +51,7 @@
 #include "game/random_source.h"
 #include "media/audio_device.h"
 #include "media/players.h"
+#include "media/sdl_library.h"
 #include "table/frmGioco.h"
 #include "tests/support/automatic_user.h"
 #include "tests/support/sonda.h"
@@ -182,7 +182,7 @@ Attesa_suono un_suono(borlanda::media::WavePlayer& p) {
   const int64_t t0 = stabile_ns();
   // What Play does first, so the probe is in place before the first block.
   borlanda::media::audio_pronto();
-  Mix_SetPostMix(
+  borlanda::media::sdl().Mix_SetPostMix(
       [](void*, Uint8* flusso, int lunghezza) {
         if (g_suono_ns != 0) return;
         for (int i = 0; i < lunghezza; ++i)

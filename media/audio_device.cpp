@@ -1,8 +1,5 @@
 #include "media/audio_device.h"
 
-#include <SDL.h>
-#include <SDL_mixer.h>
-
 #include <QMetaObject>
 #include <QObject>
 #include <QTimer>
@@ -15,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "media/sdl_library.h"
 #include "toolkit/files.h"
 #include "toolkit/runtime.h"
 
@@ -36,8 +34,8 @@ constexpr int kCanaliEffetti = 16;
 // Debian's SDL2_mixer finds no sound font by itself.
 constexpr const char* kSoundFont = "/usr/share/sounds/sf2/TimGM6mb.sf2";
 
-// Chiuso: never opened, or resting. Muto: no driver opens it. Finito: closed
-// for the end of the program.
+// Chiuso: never opened, or resting. Muto: no driver opens it, or SDL is not
+// there. Finito: closed for the end of the program.
 enum class Stato { Chiuso, Aperto, Muto, Finito };
 Stato g_stato = Stato::Chiuso;
 bool g_mix_iniziato = false;
@@ -80,8 +78,8 @@ void riposa() {
   for (auto& [chi, congedo] : g_congedi) congedo();
   g_stato = Stato::Chiuso;
   g_chiusura.t = std::thread([] {
-    Mix_CloseAudio();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    sdl().Mix_CloseAudio();
+    sdl().SDL_QuitSubSystem(SDL_INIT_AUDIO);
   });
 }
 
@@ -102,42 +100,43 @@ void fine_brano_sul_mixer() {
 // The driver SDL picks (null) or the one named.
 bool apri_con(const char* driver) {
   if (driver) {
-    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, driver, SDL_HINT_OVERRIDE);
+    sdl().SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, driver, SDL_HINT_OVERRIDE);
   } else {
-    SDL_ResetHint(SDL_HINT_AUDIODRIVER);
+    sdl().SDL_ResetHint(SDL_HINT_AUDIODRIVER);
   }
   // SDL would catch SIGINT and SIGTERM for a quit event nobody reads, and the
   // game could no longer be stopped from outside.
-  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+  sdl().SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  if (sdl().SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
   // No format change allowed: SDL converts for the card instead.
-  if (Mix_OpenAudioDevice(kFrequenza, kFormato, kCanaliUscita, kCampioniPerBlocco, nullptr, 0) == 0)
+  if (sdl().Mix_OpenAudioDevice(kFrequenza, kFormato, kCanaliUscita, kCampioniPerBlocco, nullptr,
+                                0) == 0)
     return true;
-  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  sdl().SDL_QuitSubSystem(SDL_INIT_AUDIO);
   return false;
 }
 
 bool apri() {
   g_chiusura.attendi();
   // Without a sound card SDL does not fall back by itself.
-  const bool aperto =
-      (!g_driver.empty() && apri_con(g_driver.c_str())) || apri_con(nullptr) || apri_con("dummy");
+  const bool aperto = carica_sdl() && ((!g_driver.empty() && apri_con(g_driver.c_str())) ||
+                                       apri_con(nullptr) || apri_con("dummy"));
   if (!aperto) {
     g_stato = Stato::Muto;
     return false;
   }
-  g_driver = SDL_GetCurrentAudioDriver();
+  g_driver = sdl().SDL_GetCurrentAudioDriver();
   g_stato = Stato::Aperto;
   ++g_aperture;
   if (!g_mix_iniziato) {
     g_mix_iniziato = true;
-    Mix_Init(MIX_INIT_MID);
+    sdl().Mix_Init(MIX_INIT_MID);
   }
   // Closing the mixer forgets the sound font and the channels.
-  Mix_SetSoundFonts(kSoundFont);
-  Mix_AllocateChannels(kCanaliEffetti);
-  Mix_ChannelFinished(&fine_canale_sul_mixer);
-  Mix_HookMusicFinished(&fine_brano_sul_mixer);
+  sdl().Mix_SetSoundFonts(kSoundFont);
+  sdl().Mix_AllocateChannels(kCanaliEffetti);
+  sdl().Mix_ChannelFinished(&fine_canale_sul_mixer);
+  sdl().Mix_HookMusicFinished(&fine_brano_sul_mixer);
   if (!g_postino) {
     g_postino = new QObject;  // lives as long as the process
     g_sveglia = new QTimer(g_postino);
@@ -165,10 +164,10 @@ bool audio_aperto() { return g_stato == Stato::Aperto; }
 
 // A closed mixer must not be asked: it keeps counting channels it freed.
 bool audio_in_uso() {
-  return g_stato == Stato::Aperto && (Mix_Playing(-1) > 0 || Mix_PlayingMusic());
+  return g_stato == Stato::Aperto && (sdl().Mix_Playing(-1) > 0 || sdl().Mix_PlayingMusic());
 }
 
-bool brano_in_corso() { return g_stato == Stato::Aperto && Mix_PlayingMusic(); }
+bool brano_in_corso() { return g_stato == Stato::Aperto && sdl().Mix_PlayingMusic(); }
 
 int aperture_audio() { return g_aperture; }
 
@@ -176,12 +175,12 @@ void chiudi_audio() {
   g_chiusura.attendi();
   if (g_stato == Stato::Aperto) {
     // The songs end with the program: nothing is to be told.
-    Mix_HookMusicFinished(nullptr);
-    Mix_ChannelFinished(nullptr);
-    Mix_CloseAudio();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    sdl().Mix_HookMusicFinished(nullptr);
+    sdl().Mix_ChannelFinished(nullptr);
+    sdl().Mix_CloseAudio();
+    sdl().SDL_QuitSubSystem(SDL_INIT_AUDIO);
   }
-  if (g_mix_iniziato) Mix_Quit();
+  if (g_mix_iniziato) sdl().Mix_Quit();
   g_mix_iniziato = false;
   g_stato = Stato::Finito;
   if (g_sveglia) g_sveglia->stop();
@@ -194,12 +193,12 @@ FormatoAudio formato_audio() {
 std::vector<uint8_t> carica_registrazione(const std::filesystem::path& file) {
   static_assert(kMassimoFileRegistrazione <= INT_MAX);
   const std::optional<std::string> wav = tk::leggi_file_ordinario(file, kMassimoFileRegistrazione);
-  if (!wav) return {};
+  if (!wav || !carica_sdl()) return {};
   SDL_AudioSpec spec;
   Uint8* dati = nullptr;
   Uint32 lunghezza = 0;
-  if (!SDL_LoadWAV_RW(SDL_RWFromConstMem(wav->data(), static_cast<int>(wav->size())), 1, &spec,
-                      &dati, &lunghezza))
+  if (!sdl().SDL_LoadWAV_RW(sdl().SDL_RWFromConstMem(wav->data(), static_cast<int>(wav->size())), 1,
+                            &spec, &dati, &lunghezza))
     return {};
   std::vector<uint8_t> r;
   // Bounded before the conversion, which grows it several times over.
@@ -210,20 +209,20 @@ std::vector<uint8_t> carica_registrazione(const std::filesystem::path& file) {
       uint64_t{lunghezza} * 1000 <= byte_per_secondo * kDurataMassimaRegistrazione.count();
   SDL_AudioCVT cvt;
   if (breve &&
-      SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, kFormato, kCanaliUscita,
-                        kFrequenza) >= 0 &&
+      sdl().SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, kFormato, kCanaliUscita,
+                              kFrequenza) >= 0 &&
       uint64_t{lunghezza} * static_cast<uint64_t>(cvt.len_mult) <= INT_MAX) {
     r.resize(size_t{lunghezza} * static_cast<size_t>(cvt.len_mult));
     std::memcpy(r.data(), dati, lunghezza);
     cvt.buf = r.data();
     cvt.len = static_cast<int>(lunghezza);
-    if (SDL_ConvertAudio(&cvt) == 0) {
+    if (sdl().SDL_ConvertAudio(&cvt) == 0) {
       r.resize(static_cast<size_t>(cvt.len_cvt));
     } else {
       r.clear();
     }
   }
-  SDL_FreeWAV(dati);
+  sdl().SDL_FreeWAV(dati);
   return r;
 }
 

@@ -15,8 +15,8 @@ namespace borlanda::media {
 
 // Wakes the device for a sound: opens it if it rests (the driver that opened
 // it before; the first time the real device, else SDL's dummy driver) and
-// keeps it awake for a while. False when no driver opens it: the game then
-// goes on in silence. On the window's thread.
+// keeps it awake for a while. False when no driver opens it, or SDL cannot be
+// loaded: the game then goes on in silence. On the window's thread.
 bool audio_pronto();
 
 // Whether the device is open now; a resting device plays nothing. Never
@@ -44,8 +44,8 @@ struct FormatoAudio {
 FormatoAudio formato_audio();
 
 // A wave file read whole and converted to that format; empty when it cannot
-// be read, is not a regular file, or is longer than the bounds below. Needs
-// no device.
+// be read, is not a regular file, or is longer than the bounds below, or SDL
+// cannot be loaded. Needs no device.
 std::vector<uint8_t> carica_registrazione(const std::filesystem::path& file);
 // The effects take four seconds; a recording far longer is not the game's.
 constexpr std::chrono::milliseconds kDurataMassimaRegistrazione{60'000};

@@ -1,13 +1,12 @@
 #include "media/players.h"
 
-#include <SDL_mixer.h>
-
 #include <algorithm>
 #include <optional>
 #include <string>
 #include <utility>
 
 #include "media/midi_file.h"
+#include "media/sdl_library.h"
 #include "toolkit/runtime.h"
 
 namespace borlanda::media {
@@ -26,7 +25,7 @@ std::vector<Canale> g_canali;
 
 void libera_canale(size_t c) {
   if (c >= g_canali.size()) return;
-  if (g_canali[c].tratto) Mix_FreeChunk(g_canali[c].tratto);
+  if (g_canali[c].tratto) sdl().Mix_FreeChunk(g_canali[c].tratto);
   g_canali[c] = {};
 }
 
@@ -34,7 +33,7 @@ void libera_canale(size_t c) {
 void libera_canali_di(const void* registrazione, bool ferma) {
   for (size_t c = 0; c < g_canali.size(); ++c) {
     if (g_canali[c].registrazione != registrazione) continue;
-    if (ferma) Mix_HaltChannel(static_cast<int>(c));
+    if (ferma) sdl().Mix_HaltChannel(static_cast<int>(c));
     libera_canale(c);
   }
 }
@@ -86,11 +85,12 @@ void WavePlayer::Play(int from_ms, int to_ms) {
   std::vector<uint8_t>& r = impl_->registrazione;
   const Byte b = tratto_in_byte(from_ms, to_ms, formato_audio(), r.size());
   if (b.lunghezza == 0 || !audio_pronto()) return;
-  Mix_Chunk* tratto = Mix_QuickLoad_RAW(r.data() + b.inizio, static_cast<Uint32>(b.lunghezza));
+  Mix_Chunk* tratto =
+      sdl().Mix_QuickLoad_RAW(r.data() + b.inizio, static_cast<Uint32>(b.lunghezza));
   if (!tratto) return;
-  const int c = Mix_PlayChannel(-1, tratto, 0);
+  const int c = sdl().Mix_PlayChannel(-1, tratto, 0);
   if (c < 0) {  // every channel busy: this one stays silent
-    Mix_FreeChunk(tratto);
+    sdl().Mix_FreeChunk(tratto);
     return;
   }
   const auto canale = static_cast<size_t>(c);
@@ -111,7 +111,7 @@ struct SongPlayer::Impl {
   std::filesystem::path file;
 
   void libera() {
-    if (musica) Mix_FreeMusic(musica);
+    if (musica) sdl().Mix_FreeMusic(musica);
     musica = nullptr;
     dati = {};
   }
@@ -160,7 +160,7 @@ void SongPlayer::Close() {
   if (g_in_ascolto == this) g_in_ascolto = nullptr;
   if (g_in_riproduzione == this) {
     g_in_riproduzione = nullptr;
-    if (audio_aperto()) Mix_HaltMusic();
+    if (audio_aperto()) sdl().Mix_HaltMusic();
   }
   // A loaded song means an open device: the device lets it go before it rests.
   impl_->libera();
@@ -172,8 +172,8 @@ bool SongPlayer::Open(const std::filesystem::path& file) {
   std::optional<std::string> dati = leggi_canzone(file);
   if (!dati || !audio_pronto()) return false;
   impl_->dati = std::move(*dati);
-  impl_->musica = Mix_LoadMUS_RW(
-      SDL_RWFromConstMem(impl_->dati.data(), static_cast<int>(impl_->dati.size())), 1);
+  impl_->musica = sdl().Mix_LoadMUS_RW(
+      sdl().SDL_RWFromConstMem(impl_->dati.data(), static_cast<int>(impl_->dati.size())), 1);
   if (!impl_->musica) impl_->libera();
   return impl_->musica != nullptr;
 }
@@ -181,7 +181,7 @@ bool SongPlayer::Open(const std::filesystem::path& file) {
 void SongPlayer::Play() {
   const bool avvisa = Notify;
   Notify = true;
-  if (!impl_->musica || !audio_pronto() || Mix_PlayMusic(impl_->musica, 0) != 0) return;
+  if (!impl_->musica || !audio_pronto() || sdl().Mix_PlayMusic(impl_->musica, 0) != 0) return;
   inizio_ms_ = tk::Runtime::corrente().adesso_ms();
   durata_.reset();
   g_in_riproduzione = this;

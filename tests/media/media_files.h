@@ -1,8 +1,6 @@
 #pragma once
 // Tiny recordings and songs written by the tests themselves.
 
-#include <SDL_mixer.h>
-
 #include <chrono>
 #include <cmath>
 #include <cstdint>
@@ -15,6 +13,7 @@
 #include <vector>
 
 #include "media/audio_device.h"
+#include "media/sdl_library.h"
 #include "toolkit/runtime.h"
 
 namespace borlanda::prova {
@@ -88,7 +87,7 @@ inline void scrivi_midi(const std::filesystem::path& file, uint8_t nota = 60) {
 // runs at once, on this thread, and the player hears of it at the next pass
 // of events.
 inline void finisci_brano() {
-  if (media::brano_in_corso()) Mix_HaltMusic();
+  if (media::brano_in_corso()) media::sdl().Mix_HaltMusic();
 }
 
 // Lets `tempo` pass on the runtime's clock, processing events meanwhile.

@@ -2,7 +2,6 @@
 // side by side, and the end of a song told once, on the window's thread, only
 // for a song that really ended.
 
-#include <SDL_mixer.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -17,6 +16,7 @@
 #include "media/audio_device.h"
 #include "media/midi_file.h"
 #include "media/players.h"
+#include "media/sdl_library.h"
 #include "tests/media/media_files.h"
 #include "tests/support/harness.h"
 #include "toolkit/runtime.h"
@@ -82,9 +82,10 @@ TEST(WavePlayer, StretchesSoundSideBySideAndAMissingRecordingIsSilent) {
   p.Play(0, 2000);
   p.Play(2000, 4000);  // while the first still sounds
   EXPECT_EQ(p.avviati(), 2);
-  EXPECT_EQ(Mix_Playing(-1), 2);
+  EXPECT_EQ(media::sdl().Mix_Playing(-1), 2);
   p.Close();
-  EXPECT_EQ(Mix_Playing(-1), 0) << "closing stops the stretches that point into the recording";
+  EXPECT_EQ(media::sdl().Mix_Playing(-1), 0)
+      << "closing stops the stretches that point into the recording";
 
   media::WavePlayer muto;
   EXPECT_FALSE(muto.Open(wav.parent_path() / "missing.wav"));
@@ -194,7 +195,7 @@ TEST_F(AudioDevice, RestsWhileNothingSoundsAndWakesForTheNextEffectOrSong) {
   // Every opening keeps the one format the recording was converted to.
   int frequenza = 0, canali = 0;
   Uint16 formato = 0;
-  ASSERT_EQ(Mix_QuerySpec(&frequenza, &formato, &canali), 1);
+  ASSERT_EQ(media::sdl().Mix_QuerySpec(&frequenza, &formato, &canali), 1);
   EXPECT_EQ((media::FormatoAudio{frequenza, SDL_AUDIO_BITSIZE(formato) / 8 * canali}),
             media::formato_audio());
   ASSERT_TRUE(a_riposo(rt));
@@ -246,7 +247,7 @@ TEST_F(AudioDevice, AWokenDeviceSoundsTheWholeStretchFromItsFirstFrame) {
   // Woken as the stretch would wake it, so the capture begins with its first block.
   ASSERT_TRUE(media::audio_pronto());
   std::vector<int16_t> uscita;
-  Mix_SetPostMix(
+  media::sdl().Mix_SetPostMix(
       [](void* dati, Uint8* flusso, int lunghezza) {
         auto* u = static_cast<std::vector<int16_t>*>(dati);
         const auto* c = reinterpret_cast<const int16_t*>(flusso);
@@ -257,7 +258,7 @@ TEST_F(AudioDevice, AWokenDeviceSoundsTheWholeStretchFromItsFirstFrame) {
   ASSERT_TRUE(prova::attendi_davvero(rt, [] { return !media::audio_in_uso(); }));
   prova::attendi_davvero(
       rt, [] { return false; }, std::chrono::milliseconds(50));
-  Mix_SetPostMix(nullptr, nullptr);  // waits for the mixer: the capture is whole
+  media::sdl().Mix_SetPostMix(nullptr, nullptr);  // waits for the mixer: the capture is whole
 
   // The stretch as cut from the recording, in the device format.
   const std::vector<uint8_t> r = media::carica_registrazione(wav);
@@ -395,7 +396,7 @@ TEST_F(Canzoni, TheEndOfASongIsToldOnceWithCodeOneAsAnEventHandler) {
   EXPECT_FALSE(p.durata());
   prova::lascia_passare(rt, std::chrono::milliseconds(1500));
   // The mixer ends the song on its own thread, after a short fade.
-  Mix_FadeOutMusic(20);
+  media::sdl().Mix_FadeOutMusic(20);
   ASSERT_TRUE(prova::attendi_davvero(rt, [&] { return !codici.empty(); }));
   EXPECT_EQ(codici, std::vector<int>{1});
   EXPECT_EQ(profondita, std::vector<int>{1});

@@ -2,7 +2,6 @@
 // once, SEQUENTIAL MODE wrapping from the last song to the first, the mode
 // restored at start-up, and folders with no song or a song that cannot play.
 
-#include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -13,6 +12,7 @@
 
 #include "media/audio_device.h"
 #include "media/music_folder.h"
+#include "media/sdl_library.h"
 #include "tests/media/media_files.h"
 #include "tests/support/harness.h"
 
@@ -478,13 +478,13 @@ TEST(MusicDeathTest, QuitWhileASongAndAnEffectSoundClosesTheAudioAndEnds) {
         t.rt.alla_fine([] {
           int frequenza = 0, canali = 0;
           Uint16 formato = 0;
-          std::cerr << (Mix_QuerySpec(&frequenza, &formato, &canali) ? "audio open"
-                                                                     : "audio closed")
+          std::cerr << (media::sdl().Mix_QuerySpec(&frequenza, &formato, &canali) ? "audio open"
+                                                                                  : "audio closed")
                     << std::endl;
         });
         t.carica();
         t.sonda.suona(1);
-        if (!t.sonda.MMC1().in_riproduzione() || Mix_Playing(-1) != 1) std::abort();
+        if (!t.sonda.MMC1().in_riproduzione() || media::sdl().Mix_Playing(-1) != 1) std::abort();
         t.sonda.menu_quit().scegli();
         std::abort();
       },
