@@ -238,6 +238,11 @@ void togli_congedo(const void* chi) {
   std::erase_if(g_congedi, [chi](const auto& c) { return c.first == chi; });
 }
 
-void imposta_veglia_audio(std::chrono::milliseconds veglia) { g_veglia = veglia; }
+void imposta_veglia_audio(std::chrono::milliseconds durata) {
+  g_veglia = durata;
+  // A countdown already running takes the new length too, so a long one set
+  // for a while never outlasts the moment it is set back.
+  if (g_sveglia && g_sveglia->isActive()) veglia();
+}
 
 }  // namespace borlanda::media

@@ -68,7 +68,7 @@ void togli_congedo(const void* chi);
 
 // How long the device stays awake after the last sound ends.
 constexpr std::chrono::milliseconds kVegliaAudio{2000};
-// Tests shorten it.
+// Tests change it; a countdown already running starts again with the new length.
 void imposta_veglia_audio(std::chrono::milliseconds veglia);
 
 }  // namespace borlanda::media
