@@ -3,8 +3,7 @@
 # the window and the CPU used by then, beside a bare Qt window of the same
 # size that paints one filled rectangle (bench/bare_window.cpp), the two run
 # in turn, ten runs each, with the ratio of their medians; then the CPU and
-# the wake-ups of the whole
-# process and of each thread while the game waits for the user at four waits
+# the wake-ups of the whole process and of each thread while the game waits for the user at four waits
 # (the dealer draw, the user's turn, the signal wait, the score sheet), ten
 # seconds each, and how long a card sound waits for the audio device, which
 # sleeps while nothing sounds. The game is driven by bench/startup_bench.cpp,
