@@ -7,8 +7,6 @@
 //                    of the first paint, and the CPU the process has used by
 //                    then, and ends.
 
-#include <sys/resource.h>
-
 #include <QApplication>
 #include <QGuiApplication>
 #include <QPaintEvent>
@@ -18,22 +16,13 @@
 #include <QWidget>
 #include <cstdio>
 #include <cstdlib>
-#include <ctime>
+
+#include "clocks.h"
 
 namespace {
 
-int64_t adesso_ns() {
-  timespec t{};
-  clock_gettime(CLOCK_REALTIME, &t);
-  return int64_t{t.tv_sec} * 1000000000 + t.tv_nsec;
-}
-
-double cpu_ms() {
-  rusage u{};
-  getrusage(RUSAGE_SELF, &u);
-  auto ms = [](const timeval& t) { return t.tv_sec * 1e3 + t.tv_usec / 1e3; };
-  return ms(u.ru_utime) + ms(u.ru_stime);
-}
+using borlanda::banco::adesso_ns;
+using borlanda::banco::cpu_ms;
 
 class Finestra : public QWidget {
  public:

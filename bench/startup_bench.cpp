@@ -24,7 +24,6 @@
 // build's sounds, with Card rustle on, no music and the High play rate, and
 // the deck is the tests' seeded one, so every run plays the same match.
 
-#include <sys/resource.h>
 #include <unistd.h>
 
 #include <QApplication>
@@ -48,6 +47,7 @@
 #include <utility>
 #include <vector>
 
+#include "bench/clocks.h"
 #include "game/random_source.h"
 #include "media/audio_device.h"
 #include "media/players.h"
@@ -65,18 +65,8 @@ namespace fs = std::filesystem;
 
 constexpr int kPassoUtenteMs = 20;  // how often the user looks at the table
 
-int64_t adesso_ns() {
-  timespec t{};
-  clock_gettime(CLOCK_REALTIME, &t);
-  return int64_t{t.tv_sec} * 1000000000 + t.tv_nsec;
-}
-
-double cpu_ms() {
-  rusage u{};
-  getrusage(RUSAGE_SELF, &u);
-  auto ms = [](const timeval& t) { return t.tv_sec * 1e3 + t.tv_usec / 1e3; };
-  return ms(u.ru_utime) + ms(u.ru_stime);
-}
+using borlanda::banco::adesso_ns;
+using borlanda::banco::cpu_ms;
 
 // Stops the program once the first paint of the window has reached the
 // screen: the zero timer runs after the paint events and the flush.

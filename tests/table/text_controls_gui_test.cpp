@@ -21,6 +21,7 @@
 #include <ostream>
 
 #include "tests/support/harness.h"
+#include "tests/support/line_edit.h"
 #include "tests/table/match/hand_support.h"
 
 namespace borlanda {
@@ -59,17 +60,7 @@ void dentro(const QRect& lettere, const QRect& zona, const std::string& cosa) {
       << "x" << zona.height();
 }
 
-// What a line edit shows of its text: its contents less the text margins.
-QRect contenuti(const QLineEdit& e) {
-  QStyleOptionFrame o;
-  o.initFrom(&e);
-  o.rect = e.contentsRect();
-  o.lineWidth = e.hasFrame() ? e.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &o, &e) : 0;
-  o.state |= QStyle::State_Sunken;
-  return e.style()
-      ->subElementRect(QStyle::SE_LineEditContents, &o, &e)
-      .marginsRemoved(e.textMargins());
-}
+using prova::contenuti;
 
 // A name box shows its whole name: by the line edit's own measure (it lays
 // the text two pixels in from each side of its contents and scrolls a text

@@ -16,6 +16,7 @@
 
 #include "table/match/hand_layout.h"
 #include "tests/support/harness.h"
+#include "tests/support/line_edit.h"
 #include "toolkit/fonts.h"
 
 // Test names and failures show sizes as sizes.
@@ -244,17 +245,7 @@ void PrintTo(const OraLocale& o, std::ostream* os) {
 const QLocale kItalia(QLocale::Italian, QLocale::Italy);
 const QLocale kStatiUniti(QLocale::English, QLocale::UnitedStates);
 
-// What a line edit shows of its text: its contents less the text margins.
-QRect contenuti(const QLineEdit& e) {
-  QStyleOptionFrame o;
-  o.initFrom(&e);
-  o.rect = e.contentsRect();
-  o.lineWidth = e.hasFrame() ? e.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &o, &e) : 0;
-  o.state |= QStyle::State_Sunken;
-  return e.style()
-      ->subElementRect(QStyle::SE_LineEditContents, &o, &e)
-      .marginsRemoved(e.textMargins());
-}
+using prova::contenuti;
 
 // The ink of the letters a line edit shows: every pixel inside its contents
 // clearly darker than its background.
