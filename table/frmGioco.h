@@ -247,7 +247,8 @@ class frmGioco : public ScenaPartita {
   void Timer3_Timer();
   // The clock's font follows the window's scale like every control's, and
   // always holds the widest time of its locale whole: the clock is fitted for
-  // those times.
+  // those times, given once the first paint is on the screen and again when
+  // the locale changes. A resize refits it as it does every control.
   void adatta_orologio();
   // The clock's time of day and regional settings; tests give their own.
   std::function<QTime()> ora_del_giorno = [] { return QTime::currentTime(); };
@@ -291,8 +292,6 @@ class frmGioco : public ScenaPartita {
   void collega_eventi();
   QString file_figura(const QString& risorsa) const;
   std::optional<QSize> finestra_iniziale_;
-  // The locale whose times the clock was last fitted for.
-  std::optional<QLocale> campioni_del_locale_;
   std::function<QString(const QString&)> trova_figura_;
   struct FiguraDopo {
     tk::Picture* p;

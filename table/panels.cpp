@@ -70,10 +70,6 @@ void frmGioco::Timer3_Timer() {
   txtOrologio->setText(testo_orologio(ora_del_giorno(), locale_orologio));
 }
 
-void frmGioco::adatta_orologio() {
-  if (campioni_del_locale_ && *campioni_del_locale_ == locale_orologio) return;
-  campioni_del_locale_ = locale_orologio;
-  txtOrologio->setCampioni(campioni_orologio(locale_orologio));
-}
+void frmGioco::adatta_orologio() { txtOrologio->setCampioni(campioni_orologio(locale_orologio)); }
 
 }  // namespace borlanda

@@ -110,8 +110,6 @@ void frmGioco::Form_Resize() {
   larghezza_prec = form.clientWidthTwips();
   altezza_prec = form.clientHeightTwips();
   form.setScale(kGrigliaLarghezza, kGrigliaAltezza);
-  // The clock shows no time before the first paint: its font is fitted after.
-  if (tavolo_completo_) adatta_orologio();
 }
 
 void frmGioco::misura_tavolo() {

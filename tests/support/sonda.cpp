@@ -82,6 +82,8 @@ void Sonda::MMC1_Done(int codice) { g_->MMC1_Done(codice); }
 void Sonda::imposta_orologio(const QLocale& locale, std::function<QTime()> ora) {
   g_->locale_orologio = locale;
   g_->ora_del_giorno = std::move(ora);
+  // Before the first paint the clock takes its locale's times with the rest.
+  if (g_->tavolo_completo_) g_->adatta_orologio();
 }
 
 void Sonda::elenca_cartella(
